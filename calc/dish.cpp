@@ -1,0 +1,87 @@
+#include "dish.h"
+
+#include "errors.h"
+#include "extended.h"
+#include "number_reader.h"
+#include "number_writer.h"
+
+namespace orvessa {
+
+namespace {
+
+// Y grows by repeated addition, each sum carried in extended and rounded to double.
+double nextY(double y, double step) { return toDouble(Ext(y) + step); }
+
+double depthAt(double y, double d, double fd) { return toDouble((Ext(y) * y) / ((Ext(4) * d) * fd)); }
+
+// A step that moves Y at all adds at most 3 Step (Step plus half the spacing of
+// doubles at the new Y, which is at most twice that at Y and so at most 2 Step);
+// so where R exceeds even 4 Step per allowed line the list is surely too long.
+bool surelyTooLong(double r, double step) {
+    return static_cast<long double>(r) > 4.0L * maxProfileLines * step;
+}
+
+// Walks Y exactly as the profile loop will, without listing anything. Y cannot
+// overflow here: it stays below R <= DBL_MAX / 2 until its last step, which adds
+// Step < R.
+void checkProfileLength(double r, double step) {
+    if (surelyTooLong(r, step))
+        throw ETooManyPoints(maxProfileLines);
+    double y = 0;
+    for (long lines = 2;; ++lines) {
+        if (lines > maxProfileLines)
+            throw ETooManyPoints(maxProfileLines);
+        const double next = nextY(y, step);
+        if (next >= r)
+            return;
+        if (next == y) // Step no longer moves Y: the loop would never end
+            throw ETooManyPoints(maxProfileLines);
+        y = next;
+    }
+}
+
+void listProfile(double d, double fd, double step, double r, TDishOutput &output) {
+    double y = 0;
+    do {
+        output.addPoint(dispXY(depthAt(y, d, fd), y));
+        y = nextY(y, step);
+    } while (y < r);
+    y = r;
+    output.addPoint(dispXY(depthAt(y, d, fd), y));
+}
+
+} // namespace
+
+std::string dispXY(double x, double y) {
+    return formatOneDecimal(y, 6) + " : " + formatOneDecimal(x, 6);
+}
+
+void calcDish(std::string_view diameterText, std::string_view focalRatioText,
+              std::string_view stepText, std::string_view efficiencyText,
+              std::string_view gigahertzText, TDishOutput &output) {
+    const double d = toDouble(StrToFloat(diameterText));
+    const double fd = toDouble(StrToFloat(focalRatioText));
+    const double step = toDouble(StrToFloat(stepText));
+    const double r = toDouble(Ext(d) / 2);
+    if (step > 0)
+        checkProfileLength(r, step);
+
+    output.clearPoints();
+    if (step > 0)
+        listProfile(d, fd, step, r, output);
+
+    const double eff = toDouble(StrToFloat(efficiencyText) / 100);
+    const double lambda = toDouble(Ext(300) / (StrToFloat(gigahertzText) * 1000));
+
+    const double a = toDouble(((Ext(d) / 100 / 2) * (Ext(d) / 100 / 2)) * piExtended);
+    const double q = toDouble((((Ext(eff) * 4) * piExtended) * a) / (Ext(lambda) * lambda));
+    const double g = toDouble(Log10(q) * 10);
+    const double w = toDouble(Ext(64) / ((Ext(d) / 100) / lambda));
+
+    const std::string gainText = formatOneDecimal(g, 5);
+    const std::string widthText = formatOneDecimal(w, 5);
+    output.showGain(gainText);
+    output.showWidth(widthText);
+}
+
+} // namespace orvessa
