@@ -14,6 +14,7 @@ namespace orvessa {
 namespace {
 
 constexpr int significantDigits = 18;
+constexpr double exponentFormFrom = 1e18;
 
 // |value| as d.ddddddddddddddddd x 10^exponent, correctly rounded, ties to even.
 struct DecimalDigits {
@@ -39,17 +40,30 @@ DecimalDigits toDecimalDigits(double magnitude) {
     return decimal;
 }
 
-std::string fixedForm(const DecimalDigits &decimal, bool negative, std::string_view separator) {
-    std::uint64_t tenths = 0;
-    for (int power = std::max(decimal.exponent, -1); power >= -1; --power)
-        tenths = tenths * 10 + decimal.digitAt(power);
-    if (decimal.digitAt(-2) >= 5)
-        ++tenths;
+std::string fixedForm(std::uint64_t tenths, bool negative, std::string_view separator) {
     std::string text = negative && tenths != 0 ? "-" : "";
     text += std::to_string(tenths / 10);
     text += separator;
     text += static_cast<char>('0' + tenths % 10);
     return text;
+}
+
+std::uint64_t tenthsOf(const DecimalDigits &decimal) {
+    std::uint64_t tenths = 0;
+    for (int power = std::max(decimal.exponent, -1); power >= -1; --power)
+        tenths = tenths * 10 + decimal.digitAt(power);
+    return decimal.digitAt(-2) >= 5 ? tenths + 1 : tenths;
+}
+
+// Below 10^18, rounding ten times the value half away from zero gives the same as
+// rounding through 18 digits: a double that is not exactly on a ".x5" boundary
+// stays more than ulp / 20 > |value| * 5.5e-18 away from it, while the 18-digit
+// rounding moves it by at most half a unit in the 18th digit, <= |value| * 5e-18.
+// 10 * |value| < 2^64 is exact in extended.
+std::uint64_t tenthsOf(double magnitude) {
+    const long double scaled = 10.0L * magnitude;
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    return scaled - whole >= 0.5L ? whole + 1 : whole;
 }
 
 std::string exponentForm(const DecimalDigits &decimal, bool negative, std::string_view separator) {
@@ -75,11 +89,21 @@ std::string padLeft(std::string text, int width, std::string_view separator) {
 
 std::string formatOneDecimal(double value, int width, std::string_view separator) {
     assert(std::isfinite(value));
+    const double magnitude = std::fabs(value);
+    const bool negative = std::signbit(value);
+    std::string text = magnitude < exponentFormFrom
+                           ? fixedForm(tenthsOf(magnitude), negative, separator)
+                           : exponentForm(toDecimalDigits(magnitude), negative, separator);
+    return padLeft(std::move(text), width, separator);
+}
+
+std::string formatOneDecimalBy18Digits(double value, int width, std::string_view separator) {
+    assert(std::isfinite(value));
     const DecimalDigits decimal = toDecimalDigits(std::fabs(value));
     const bool negative = std::signbit(value);
     std::string text = decimal.exponent >= significantDigits
                            ? exponentForm(decimal, negative, separator)
-                           : fixedForm(decimal, negative, separator);
+                           : fixedForm(tenthsOf(decimal), negative, separator);
     return padLeft(std::move(text), width, separator);
 }
 

@@ -18,8 +18,12 @@ namespace orvessa {
 // From 10^18 on the fixed form would show invented digits, so such a value is
 // written in exponent form with its 18 significant digits, trailing zeros dropped:
 //
-//   1e18 -> "1.0E+18"   -1.5e300 -> "-1.5E+300"   123456789012345678901 -> "1.23456789012345679E+20"
+//   1e18 -> "1.0E+18"   1.25e20 -> "1.25E+20"   -1.5e300 -> "-1.50000000000000008E+300"
 std::string formatOneDecimal(double value, int width, std::string_view separator);
+
+// The same text, by way of the 18-digit string in every case: slower, and kept as
+// the reference that formatOneDecimal is checked against.
+std::string formatOneDecimalBy18Digits(double value, int width, std::string_view separator);
 
 // formatOneDecimal with the current decimal separator.
 std::string formatOneDecimal(double value, int width);

@@ -1,0 +1,136 @@
+#include "decimal_separator.h"
+#include "errors.h"
+#include "number_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace orvessa {
+namespace {
+
+struct ReadCase {
+    std::string text;
+    long double value;
+};
+
+class ReadsNumbers : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadsNumbers, ToTheExtendedValue) {
+    const ReadCase &c = GetParam();
+    const ReadResult result = readNumber(c.text, ".");
+    ASSERT_TRUE(result.valid) << c.text;
+    EXPECT_EQ(result.value, c.value) << c.text;
+    EXPECT_EQ(std::signbit(result.value), std::signbit(c.value)) << c.text;
+}
+
+// Hexadecimal values were computed with exact arithmetic.
+const ReadCase readCases[] = {
+    {"5", 5},
+    {"  5  ", 5},
+    {"+5", 5},
+    {"-5", -5},
+    {"007", 7},
+    {"1e2", 100},
+    {"1E+2", 100},
+    {"1e-2", 0xA3D70A3D70A3D70Ap-70L},
+    {"1e0000000000000000002", 100},
+    {"1e0499", 0xC7C265EA160544ACp1594L},
+    {".5", 0.5},
+    {"5.", 5},
+    {".", 0},
+    {"-.", -0.0L},
+    {"-0", -0.0L},
+    {".e7", 0},
+    {"1e", 1},
+    {"1e+", 1},
+    {"1e-", 1},
+    {"2.401", 0x99A9FBE76C8B4396p-62L},
+    {"0.1", 0xCCCCCCCCCCCCCCCDp-67L},
+    {"12345678901234567890123e-40", 0xB630A7FCCCBFD77Ap-123L},
+    // The power of ten goes in as rounded factors, not as one correctly rounded
+    // power, and digits past the 19th are accumulated with rounding: each of these
+    // is one unit off the nearest extended value.
+    {"1e300", 0xBF21E44003ACDD2Cp933L},
+    {"1e-300", 0xAB70FE17C79AC6CBp-1060L},
+    {"123456789012345678901234567890", 0xC77487FB61B9F076p33L},
+    {"1.7976931348623158e308", 0xFFFFFFFFFFFFFBAEp960L},
+    {"1e499", 0xC7C265EA160544ACp1594L},
+    {"-1e4932", -0xD72CB2A95C7EF6CDp16320L},
+    // Far below the extended range becomes zero, however many digits it takes.
+    {"1e-4999", 0},
+    {std::string("0.").append(6000, '0').append("1"), 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reader, ReadsNumbers, testing::ValuesIn(readCases));
+
+class RejectsTexts : public testing::TestWithParam<std::string> {};
+
+TEST_P(RejectsTexts, AsInvalid) {
+    EXPECT_FALSE(readNumber(GetParam(), ".").valid) << GetParam();
+}
+
+const std::string rejectedTexts[] = {
+    "", " ", "+", "-", "+-5", "e5", "E5", "+e5", "- 5", "\t5", "5\t", "5\n", "5,0", "1 000",
+    "1..2", "1.2.3", "1e2.5", "1e2e3", "5 x", "5x", "0x10", "inf", "nan", "infinity",
+    "1e5000", "1e-5000", "1e05000", "1e4933", "2e4932", std::string("1").append(5000, '0'),
+    "１", "５.0", "＋5", "5　", "　5", "٫5",
+};
+
+INSTANTIATE_TEST_SUITE_P(Reader, RejectsTexts, testing::ValuesIn(rejectedTexts));
+
+TEST(Reader, UsesTheSeparatorItIsGiven) {
+    EXPECT_EQ(readNumber("5,25", ",").value, 5.25L);
+    EXPECT_FALSE(readNumber("5.25", ",").valid);
+    EXPECT_EQ(readNumber("5٫25", "٫").value, 5.25L);
+    EXPECT_EQ(readNumber("٫5", "٫").value, 0.5L);
+    EXPECT_FALSE(readNumber("5,25", "٫").valid);
+}
+
+TEST(Reader, StrToFloatQuotesTheTextVerbatim) {
+    EXPECT_EQ(StrToFloat(" 2.5 ").value, 2.5L);
+    try {
+        StrToFloat(" 100%s%d ");
+        FAIL() << "no error";
+    } catch (const EConvertError &error) {
+        EXPECT_STREQ(error.what(), "' 100%s%d ' は浮動小数点数ではありません");
+    }
+}
+
+TEST(Reader, StrToFloatFollowsTheCurrentSeparator) {
+    setDecimalSeparator(",");
+    EXPECT_EQ(StrToFloat("0,5").value, 0.5L);
+    EXPECT_THROW(StrToFloat("0.5"), EConvertError);
+    setDecimalSeparator(".");
+    EXPECT_EQ(StrToFloat("0.5").value, 0.5L);
+}
+
+// Up to 19 digits are exact in extended and so are powers of ten up to 10^27: the
+// only rounding is the last multiply or divide, which strtold makes too.
+TEST(Reader, AgreesWithStrtoldWhereOnlyOneRoundingHappens) {
+    std::mt19937_64 random(20261222);
+    for (int i = 0; i < 20000; ++i) {
+        const int integerDigits = random() % 20;
+        const int fractionDigits = random() % (20 - integerDigits);
+        std::string text = random() % 2 ? "-" : "";
+        for (int d = 0; d < integerDigits; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        text += ".";
+        for (int d = 0; d < fractionDigits; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        const int exponent = static_cast<int>(random() % 55) - 27 + fractionDigits;
+        const int power = exponent - fractionDigits;
+        if (power < -27 || power > 27)
+            continue;
+        text.append("e").append(std::to_string(exponent));
+        const ReadResult result = readNumber(text, ".");
+        ASSERT_TRUE(result.valid) << text;
+        ASSERT_EQ(result.value, std::strtold(text.c_str(), nullptr)) << text;
+    }
+}
+
+} // namespace
+} // namespace orvessa

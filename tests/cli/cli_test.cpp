@@ -1,0 +1,128 @@
+// orvessa-calc run as a separate process, its bytes and exit status checked.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct CalcRun {
+    std::string out;
+    std::string err;
+    int status;
+};
+
+std::string readAll(int fd) {
+    std::string text;
+    char buffer[65536];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    close(fd);
+    return text;
+}
+
+CalcRun runCalc(const std::vector<std::string> &args, const std::vector<std::string> &env = {}) {
+    int out[2], err[2];
+    EXPECT_EQ(pipe(out), 0);
+    EXPECT_EQ(pipe(err), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+
+    std::vector<std::string> argStore{ORVESSA_CALC};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<std::string> envStore = env.empty() ? std::vector<std::string>{"LC_ALL=C.UTF-8"} : env;
+    std::vector<char *> argv, envp;
+    for (std::string &arg : argStore)
+        argv.push_back(arg.data());
+    for (std::string &var : envStore)
+        envp.push_back(var.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+
+    pid_t pid;
+    EXPECT_EQ(posix_spawn(&pid, ORVESSA_CALC, &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    CalcRun run;
+    run.out = readAll(out[0]);
+    run.err = readAll(err[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+const std::vector<std::string> germanLocale{"LC_ALL=de_DE.UTF-8", "LOCPATH=" ORVESSA_LOCALES};
+
+TEST(Cli, PrintsTheDefaultDish) {
+    const CalcRun run = runCalc({"100", "0.5", "5", "50", "2.401"});
+    EXPECT_EQ(run.out, "   0.0 :    0.0\n   5.0 :    0.1\n  10.0 :    0.5\n  15.0 :    1.1\n"
+                       "  20.0 :    2.0\n  25.0 :    3.1\n  30.0 :    4.5\n  35.0 :    6.1\n"
+                       "  40.0 :    8.0\n  45.0 :   10.1\n  50.0 :   12.5\n"
+                       "gain:  25.0\nwidth:   8.0\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(Cli, KeepsWhatWasPrintedBeforeAnError) {
+    const CalcRun run = runCalc({"100", "0.5", "80", "50", "0"});
+    EXPECT_EQ(run.out, "   0.0 :    0.0\n  50.0 :   12.5\n");
+    EXPECT_EQ(run.err, "EZeroDivide: 0 による浮動小数点数除算\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(Cli, QuotesABadTextAndPrintsNothing) {
+    const CalcRun run = runCalc({"abc", "0.5", "5", "50", "2.401"});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "EConvertError: 'abc' は浮動小数点数ではありません\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(Cli, RefusesEndlessProfilesBeforePrinting) {
+    for (const char *step : {"1e-12", "0.001"}) {
+        const CalcRun run = runCalc({step[1] == 'e' ? "100" : "1e6", "0.5", step, "50", "2.401"});
+        EXPECT_EQ(run.out, "") << step;
+        EXPECT_EQ(run.err.rfind("ETooManyPoints: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("100000"), std::string::npos) << run.err;
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
+TEST(Cli, ReadsAndWritesTheLocaleSeparator) {
+    const CalcRun comma = runCalc({"100", "0,5", "80", "50", "2,401"}, germanLocale);
+    EXPECT_EQ(comma.out, "   0,0 :    0,0\n  50,0 :   12,5\ngain:  25,0\nwidth:   8,0\n");
+    EXPECT_EQ(comma.status, 0);
+    const CalcRun point = runCalc({"100", "0.5", "80", "50", "2,401"}, germanLocale);
+    EXPECT_EQ(point.err, "EConvertError: '0.5' は浮動小数点数ではありません\n");
+    EXPECT_EQ(point.status, 1);
+}
+
+TEST(Cli, FallsBackToAPointForAnUnknownLocale) {
+    const CalcRun run = runCalc({"100", "0.5", "80", "50", "2.401"}, {"LC_ALL=xx_YY.UTF-8"});
+    EXPECT_EQ(run.out, "   0.0 :    0.0\n  50.0 :   12.5\ngain:  25.0\nwidth:   8.0\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(Cli, ShowsUsageForAnyOtherNumberOfArguments) {
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{}, {"100", "0.5", "5", "50"}, {"1", "2", "3", "4", "5", "6"}}) {
+        const CalcRun run = runCalc(args);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("usage: orvessa-calc ", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+        EXPECT_EQ(run.status, 2);
+    }
+}
+
+} // namespace
