@@ -1,0 +1,155 @@
+#include "Unit1.h"
+
+#include "diagram.h"
+#include "fonts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+constexpr int headerHeight = 25;
+constexpr int listWidth = 201;
+
+// Labels size themselves to their text, here as the result labels change.
+QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFont &font) {
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text) {
+    auto *label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *makeEdit(QWidget *parent, int x, int y, int width, const QString &text) {
+    auto *edit = new QLineEdit(text, parent);
+    edit->setGeometry(x, y, width, 20);
+    return edit;
+}
+
+void setText(QLabel *label, const std::string &text) {
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+} // namespace
+
+// The list is filled through one edit block and out of the undo history; once the
+// run ends, however it ends, the caret stands after the last line.
+class TForm1::ListFill {
+  public:
+    explicit ListFill(TForm1 &form) : form_(form) { form_.listCursor_.beginEditBlock(); }
+    ~ListFill() {
+        form_.listCursor_.endEditBlock();
+        form_.Memo1->document()->setUndoRedoEnabled(true);
+        form_.Memo1->setTextCursor(form_.listCursor_);
+    }
+    ListFill(const ListFill &) = delete;
+    ListFill &operator=(const ListFill &) = delete;
+
+  private:
+    TForm1 &form_;
+};
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Orvessa"));
+    setFont(gothicFont(12));
+    const QFont label15 = gothicFont(15, FontStyle::Bold);
+    const QFont label13 = gothicFont(13, FontStyle::Bold);
+    const QFont result = gothicFont(15, FontStyle::BoldItalic);
+
+    Label1 = makeLabel(this, 288, 56, QStringLiteral("直径"), label15);
+    Label2 = makeLabel(this, 288, 88, QStringLiteral("F/D"), label15);
+    Label3 = makeLabel(this, 400, 64, QStringLiteral("cm"), label13);
+    Label4 = makeLabel(this, 240, 120, QStringLiteral("計算ステップ"), label15);
+    Label5 = makeLabel(this, 400, 128, QStringLiteral("cm"), label13);
+    Image1 = new QLabel(this);
+    Image1->setGeometry(216, 160, 105, 105);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(dishDiagram());
+    Label7 = makeLabel(this, 224, 288, QStringLiteral("Gain ="), result);
+    Label8 = makeLabel(this, 280, 288, QStringLiteral("xxxx"), label13);
+    Label9 = makeLabel(this, 336, 176, QStringLiteral("効率(%)"));
+    Label10 = makeLabel(this, 344, 200, QStringLiteral("fGHz"));
+    Label11 = makeLabel(this, 224, 312, QStringLiteral("3dB width ="), result);
+    Label12 = makeLabel(this, 320, 312, QStringLiteral("xxxx"), label13);
+    Label13 = makeLabel(this, 352, 312, QStringLiteral("°"), gothicFont(13));
+    Label14 = makeLabel(this, 320, 288, QStringLiteral("dB"), gothicFont(13));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setFont(minchoFont(13));
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    listCursor_ = QTextCursor(Memo1->document());
+
+    EdDia = makeEdit(this, 336, 56, 57, QStringLiteral("100"));
+    EdFD = makeEdit(this, 336, 88, 57, QStringLiteral("0.5"));
+    EdStep = makeEdit(this, 336, 120, 57, QStringLiteral("5"));
+
+    Button1 = new QPushButton(QStringLiteral("Calc."), this);
+    Button1->setFont(label13);
+    Button1->setGeometry(360, 336, 75, 25);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Label6 = makeLabel(Panel1, 24, 8, QStringLiteral("Y   :    X (cm)"), minchoFont(13, FontStyle::Bold));
+
+    EdEffi = makeEdit(this, 376, 176, 41, QStringLiteral("50"));
+    EdGHz = makeEdit(this, 376, 200, 41, QStringLiteral("2.401"));
+
+    setTabOrder(EdDia, EdFD);
+    setTabOrder(EdFD, EdStep);
+    setTabOrder(EdStep, EdEffi);
+    setTabOrder(EdEffi, EdGHz);
+    setTabOrder(EdGHz, Button1);
+    setTabOrder(Button1, Memo1);
+
+    move(192, 111);
+    resize(441, headerHeight + 369);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    Panel1->setGeometry(0, 0, width(), headerHeight);
+    Memo1->setGeometry(0, headerHeight, listWidth, height() - headerHeight);
+}
+
+void TForm1::Button1Click() {
+    const ListFill fill(*this);
+    orvessa::calcDish(EdDia->text().toStdString(), EdFD->text().toStdString(),
+                      EdStep->text().toStdString(), EdEffi->text().toStdString(),
+                      EdGHz->text().toStdString(), *this);
+}
+
+// The user's typing before a fill cannot be undone into the new list.
+void TForm1::clearPoints() {
+    Memo1->document()->setUndoRedoEnabled(false);
+    listCursor_.select(QTextCursor::Document);
+    listCursor_.removeSelectedText();
+}
+
+void TForm1::addPoint(const std::string &line) {
+    if (!listCursor_.atEnd())
+        listCursor_.movePosition(QTextCursor::End);
+    listCursor_.insertText(QString::fromStdString(line) + QLatin1Char('\n'));
+}
+
+void TForm1::showGain(const std::string &text) { setText(Label8, text); }
+
+void TForm1::showWidth(const std::string &text) { setText(Label12, text); }

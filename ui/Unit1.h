@@ -1,0 +1,60 @@
+#pragma once
+
+#include "dish.h"
+
+#include <QTextCursor>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The main window: five inputs, the Calc. button, the point list under its header
+// strip, the two results and the diagram. It is calcDish's display.
+class TForm1 : public QWidget, public orvessa::TDishOutput {
+  public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    void Button1Click();
+
+    void clearPoints() override;
+    void addPoint(const std::string &line) override;
+    void showGain(const std::string &text) override;
+    void showWidth(const std::string &text) override;
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Image1;
+    QLabel *Label7;
+    QLabel *Label8;
+    QLabel *Label9;
+    QLabel *Label10;
+    QLabel *Label11;
+    QLabel *Label12;
+    QLabel *Label13;
+    QLabel *Label14;
+    QPlainTextEdit *Memo1;
+    QLineEdit *EdDia;
+    QLineEdit *EdFD;
+    QLineEdit *EdStep;
+    QPushButton *Button1;
+    QFrame *Panel1;
+    QLabel *Label6;
+    QLineEdit *EdEffi;
+    QLineEdit *EdGHz;
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    class ListFill;
+
+    QTextCursor listCursor_;
+};
+
+extern TForm1 *Form1;

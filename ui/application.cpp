@@ -1,0 +1,51 @@
+#include "application.h"
+
+#include "decimal_separator.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <exception>
+
+QString applicationTitle(const QString &executablePath) {
+    const QString name = QFileInfo(executablePath).fileName();
+    const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString messageForDisplay(const QString &message) {
+    if (message.isEmpty() || message.back() <= QLatin1Char('.'))
+        return message;
+    return message + QLatin1Char('.');
+}
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv), title_(applicationTitle(applicationFilePath())) {
+    orvessa::setDecimalSeparator(orvessa::localeDecimalSeparator());
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        showError(QString::fromUtf8(error.what()));
+    }
+    return true;
+}
+
+bool TApplication::event(QEvent *event) {
+    if (event->type() == QEvent::LocaleChange)
+        orvessa::setDecimalSeparator(orvessa::localeDecimalSeparator());
+    return QApplication::event(event);
+}
+
+// Plain text: the message may quote what the user typed, markup included.
+void TApplication::showError(const QString &message) {
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    QMessageBox box(QMessageBox::Critical, title_, messageForDisplay(message), QMessageBox::Ok,
+                    activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+// The title of error boxes, from the executable's path: the folder dropped, then
+// everything from the first ".", and all but the first character lower-cased.
+QString applicationTitle(const QString &executablePath);
+
+// An error message as its box shows it: with a full stop appended unless it is
+// empty or already ends in a character no greater than ".".
+QString messageForDisplay(const QString &message);
+
+// The application object. It is the one place that catches: an exception that
+// escapes any event handler is shown in a modal error box, and the event loop
+// goes on with nothing reset. It also keeps the decimal separator in step with the
+// user's locale.
+class TApplication : public QApplication {
+  public:
+    TApplication(int &argc, char **argv);
+
+    QString title() const { return title_; }
+    bool notify(QObject *receiver, QEvent *event) override;
+
+  protected:
+    bool event(QEvent *event) override;
+
+  private:
+    void showError(const QString &message);
+
+    QString title_;
+};
