@@ -1,0 +1,276 @@
+#include "Unit1.h"
+#include "application.h"
+#include "decimal_separator.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString defaultList = QStringLiteral(
+    "   0.0 :    0.0\n   5.0 :    0.1\n  10.0 :    0.5\n  15.0 :    1.1\n  20.0 :    2.0\n"
+    "  25.0 :    3.1\n  30.0 :    4.5\n  35.0 :    6.1\n  40.0 :    8.0\n  45.0 :   10.1\n"
+    "  50.0 :   12.5\n");
+
+struct ShownBox {
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    bool modal = false;
+};
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TForm1> form;
+
+    // Presses Calc. as the user does, through the event loop, and closes every error
+    // box that opens, noting what it showed.
+    ShownBox pressCalc() {
+        ShownBox shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&shown] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++shown.count;
+            shown.title = box->windowTitle();
+            shown.text = box->text();
+            shown.icon = box->icon();
+            shown.format = box->textFormat();
+            shown.modal = box->isModal();
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start(10);
+        form->Button1->setFocus();
+        QTest::keyClick(form->Button1, Qt::Key_Space);
+        return shown;
+    }
+
+    void setInputs(const QStringList &texts) {
+        QLineEdit *const edits[] = {form->EdDia, form->EdFD, form->EdStep, form->EdEffi,
+                                    form->EdGHz};
+        for (int i = 0; i < 5; ++i)
+            edits[i]->setText(texts.at(i));
+    }
+
+  private slots:
+    void init() {
+        orvessa::setDecimalSeparator(".");
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startsWithDefaults() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Orvessa"));
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+        QCOMPARE(form->Label8->text(), QStringLiteral("xxxx"));
+        QCOMPARE(form->Label12->text(), QStringLiteral("xxxx"));
+        QCOMPARE(form->EdDia->text(), QStringLiteral("100"));
+        QCOMPARE(form->EdFD->text(), QStringLiteral("0.5"));
+        QCOMPARE(form->EdStep->text(), QStringLiteral("5"));
+        QCOMPARE(form->EdEffi->text(), QStringLiteral("50"));
+        QCOMPARE(form->EdGHz->text(), QStringLiteral("2.401"));
+        QCOMPARE(form->size(), QSize(441, 394));
+        QCOMPARE(form->Memo1->geometry(), QRect(0, 25, 201, 369));
+        QCOMPARE(form->Panel1->geometry(), QRect(0, 0, 441, 25));
+        QCOMPARE(form->EdDia->geometry(), QRect(336, 56, 57, 20));
+        QCOMPARE(form->Button1->geometry(), QRect(360, 336, 75, 25));
+        QCOMPARE(form->Image1->geometry(), QRect(216, 160, 105, 105));
+        QCOMPARE(form->Label6->parentWidget(), form->Panel1);
+        QCOMPARE(form->Label6->pos(), QPoint(24, 8));
+        QCOMPARE(form->Label6->text(), QStringLiteral("Y   :    X (cm)"));
+    }
+
+    void calculatesTheDefaultDish() {
+        const ShownBox shown = pressCalc();
+        QCOMPARE(shown.count, 0);
+        QCOMPARE(form->Memo1->toPlainText(), defaultList);
+        QCOMPARE(form->Label8->text(), QStringLiteral(" 25.0"));
+        QCOMPARE(form->Label12->text(), QStringLiteral("  8.0"));
+        QVERIFY(form->Label12->width() >= form->Label12->sizeHint().width());
+        QVERIFY(form->Memo1->textCursor().atEnd());
+    }
+
+    void tabsThroughTheInputsButtonAndList() {
+        QWidget *const expected[] = {form->EdDia, form->EdFD,    form->EdStep, form->EdEffi,
+                                     form->EdGHz, form->Button1, form->Memo1};
+        QApplication::setActiveWindow(form.get());
+        form->EdDia->setFocus();
+        for (QWidget *widget : expected) {
+            QCOMPARE(QApplication::focusWidget(), widget);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), form->EdDia);
+    }
+
+    void enterInABoxDoesNotCalculate() {
+        QApplication::setActiveWindow(form.get());
+        form->EdGHz->setFocus();
+        QTest::keyClick(form->EdGHz, Qt::Key_Return);
+        QTest::keyClick(form->EdGHz, Qt::Key_Enter);
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+        QCOMPARE(form->Label8->text(), QStringLiteral("xxxx"));
+    }
+
+    void showsEachErrorAndKeepsWhatItShould_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("bad diameter") << QStringList{"abc", "0.5", "5", "50", "2.401"}
+                                      << QStringLiteral("'abc' は浮動小数点数ではありません.")
+                                      << QStringLiteral("earlier");
+        QTest::newRow("zero frequency")
+            << QStringList{"100", "0.5", "5", "50", "0"}
+            << QStringLiteral("0 による浮動小数点数除算.") << defaultList;
+        QTest::newRow("zero diameter") << QStringList{"0", "0.5", "5", "50", "2.401"}
+                                       << QStringLiteral("不正な浮動小数点数演算命令.")
+                                       << QString();
+        QTest::newRow("markup typed in")
+            << QStringList{"100", "<b>0.5</b>", "5", "50", "2.401"}
+            << QStringLiteral("'<b>0.5</b>' は浮動小数点数ではありません.")
+            << QStringLiteral("earlier");
+    }
+
+    void showsEachErrorAndKeepsWhatItShould() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QString, list);
+        form->Memo1->setPlainText(QStringLiteral("earlier"));
+        setInputs(inputs);
+        const ShownBox shown = pressCalc();
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(shown.title, static_cast<TApplication *>(qApp)->title());
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.icon, QMessageBox::Critical);
+        QCOMPARE(shown.format, Qt::PlainText);
+        QVERIFY(shown.modal);
+        QCOMPARE(form->Memo1->toPlainText(), list);
+        QCOMPARE(form->Label8->text(), QStringLiteral("xxxx"));
+        QCOMPARE(form->Label12->text(), QStringLiteral("xxxx"));
+    }
+
+    void goesOnAfterAnError() {
+        setInputs({"abc", "0.5", "5", "50", "2.401"});
+        QCOMPARE(pressCalc().count, 1);
+        setInputs({"100", "0.5", "5", "50", "2.401"});
+        QCOMPARE(pressCalc().count, 0);
+        QCOMPARE(form->Memo1->toPlainText(), defaultList);
+    }
+
+    void discardsTextTypedIntoTheList() {
+        QApplication::setActiveWindow(form.get());
+        form->Memo1->setFocus();
+        QTest::keyClicks(form->Memo1, "my notes");
+        QTest::keyClick(form->Memo1, Qt::Key_Return);
+        QVERIFY(form->Memo1->toPlainText().startsWith("my notes"));
+        pressCalc();
+        QCOMPARE(form->Memo1->toPlainText(), defaultList);
+        // The fill itself cannot be undone into the old text.
+        form->Memo1->undo();
+        QCOMPARE(form->Memo1->toPlainText(), defaultList);
+        // The user's own typing afterwards keeps its undo.
+        form->Memo1->setFocus();
+        QTest::keyClicks(form->Memo1, "x");
+        form->Memo1->undo();
+        QCOMPARE(form->Memo1->toPlainText(), defaultList);
+    }
+
+    void resizingMovesOnlyTheListAndHeader() {
+        const QRect button = form->Button1->geometry();
+        const QRect image = form->Image1->geometry();
+        form->resize(700, 250);
+        QCOMPARE(form->Memo1->geometry(), QRect(0, 25, 201, 225));
+        QCOMPARE(form->Panel1->geometry(), QRect(0, 0, 700, 25));
+        QCOMPARE(form->Button1->geometry(), button);
+        QCOMPARE(form->Image1->geometry(), image);
+    }
+
+    void listColumnsLineUp() {
+        const QFontMetrics metrics(form->Memo1->font());
+        const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+        for (const QChar c : QStringLiteral("0123456789-.,: "))
+            QCOMPARE(metrics.horizontalAdvance(c), digitWidth);
+        QCOMPARE(QFontInfo(form->Memo1->font()).family(), QStringLiteral("IPAMincho"));
+        QCOMPARE(QFontInfo(form->EdDia->font()).family(), QStringLiteral("IPAPGothic"));
+    }
+
+    void drawsTheDiagram() {
+        const QImage image = form->Image1->pixmap().toImage();
+        QCOMPARE(image.size(), QSize(100, 100));
+        QCOMPARE(image.pixelColor(38, 70), QColor(Qt::black)); // axis
+        QCOMPARE(image.pixelColor(60, 69), QColor(Qt::black)); // radial arrow
+        QCOMPARE(image.pixelColor(83, 30), QColor(Qt::black)); // axial arrow
+        QCOMPARE(image.pixelColor(36, 47), QColor(Qt::black)); // bottom of the dish
+        QCOMPARE(image.pixelColor(20, 80), QColor(Qt::white));
+    }
+
+    void followsTheLocaleSeparator() {
+        qputenv("LOCPATH", ORVESSA_LOCALES);
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        qunsetenv("LC_ALL");
+        QCOMPARE(orvessa::decimalSeparator(), std::string(","));
+        setInputs({"100", "0,5", "80", "50", "2,401"});
+        pressCalc();
+        QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("   0,0 :    0,0\n  50,0 :   12,5\n"));
+        QCOMPARE(form->Label8->text(), QStringLiteral(" 25,0"));
+    }
+
+    void titleFromTheExecutableName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/orvessa" << "orvessa";
+        QTest::newRow("upper case") << "/opt/ORVESSA" << "Orvessa";
+        QTest::newRow("first dot onwards") << "/x/Dish.Tool.exe" << "Dish";
+        QTest::newRow("dot in the folder") << "/a.b/MyApp" << "Myapp";
+        QTest::newRow("dot first") << "/x/.hidden" << "";
+    }
+
+    void titleFromTheExecutableName() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(applicationTitle(path), title);
+    }
+
+    void fullStopOnlyWhereNeeded_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("japanese") << "除算" << "除算.";
+        QTest::newRow("letter") << "abc" << "abc.";
+        QTest::newRow("full stop") << "abc." << "abc.";
+        QTest::newRow("space") << "abc " << "abc ";
+        QTest::newRow("bracket") << "(abc)" << "(abc)";
+        QTest::newRow("slash") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void fullStopOnlyWhereNeeded() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(messageForDisplay(message), shown);
+    }
+};
+
+int main(int argc, char **argv) {
+    TApplication application(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
