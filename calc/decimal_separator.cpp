@@ -16,9 +16,13 @@ std::string &currentSeparator() {
 
 } // namespace
 
-const std::string &decimalSeparator() { return currentSeparator(); }
+const std::string &decimalSeparator() {
+    return currentSeparator();
+}
 
-void setDecimalSeparator(std::string separator) { currentSeparator() = std::move(separator); }
+void setDecimalSeparator(std::string separator) {
+    currentSeparator() = std::move(separator);
+}
 
 std::string localeDecimalSeparator() {
     const locale_t locale = newlocale(LC_NUMERIC_MASK, "", locale_t{});

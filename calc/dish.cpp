@@ -10,9 +10,13 @@ namespace orvessa {
 namespace {
 
 // Y grows by repeated addition, each sum carried in extended and rounded to double.
-double nextY(double y, double step) { return toDouble(Ext(y) + step); }
+double nextY(double y, double step) {
+    return toDouble(Ext(y) + step);
+}
 
-double depthAt(double y, double d, double fd) { return toDouble((Ext(y) * y) / ((Ext(4) * d) * fd)); }
+double depthAt(double y, double d, double fd) {
+    return toDouble((Ext(y) * y) / ((Ext(4) * d) * fd));
+}
 
 // A step that moves Y at all adds at most 3 Step (Step plus half the spacing of
 // doubles at the new Y, which is at most twice that at Y and so at most 2 Step);

@@ -20,7 +20,8 @@ class CalcError : public std::runtime_error {
 class EConvertError : public CalcError {
   public:
     explicit EConvertError(std::string_view text)
-        : CalcError("EConvertError", std::string("'").append(text).append("' は浮動小数点数ではありません")) {}
+        : CalcError("EConvertError",
+                    std::string("'").append(text).append("' は浮動小数点数ではありません")) {}
 };
 
 class EInvalidOp : public CalcError {

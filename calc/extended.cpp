@@ -22,9 +22,13 @@ Ext checked(long double result) {
 
 } // namespace
 
-Ext operator+(Ext a, Ext b) { return checked(a.value + b.value); }
+Ext operator+(Ext a, Ext b) {
+    return checked(a.value + b.value);
+}
 
-Ext operator*(Ext a, Ext b) { return checked(a.value * b.value); }
+Ext operator*(Ext a, Ext b) {
+    return checked(a.value * b.value);
+}
 
 Ext operator/(Ext a, Ext b) {
     if (b.value == 0) {

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "application.h"
 #include "diagram.h"
 #include "fonts.h"
 
@@ -104,11 +105,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Button1->setFont(label13);
     Button1->setGeometry(360, 336, 75, 25);
     Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Label6 = makeLabel(Panel1, 24, 8, QStringLiteral("Y   :    X (cm)"), minchoFont(13, FontStyle::Bold));
+    Label6 = makeLabel(Panel1, 24, 8, QStringLiteral("Y   :    X (cm)"),
+                       minchoFont(13, FontStyle::Bold));
 
     EdEffi = makeEdit(this, 376, 176, 41, QStringLiteral("50"));
     EdGHz = makeEdit(this, 376, 200, 41, QStringLiteral("2.401"));
@@ -150,6 +152,10 @@ void TForm1::addPoint(const std::string &line) {
     listCursor_.insertText(QString::fromStdString(line) + QLatin1Char('\n'));
 }
 
-void TForm1::showGain(const std::string &text) { setText(Label8, text); }
+void TForm1::showGain(const std::string &text) {
+    setText(Label8, text);
+}
 
-void TForm1::showWidth(const std::string &text) { setText(Label12, text); }
+void TForm1::showWidth(const std::string &text) {
+    setText(Label12, text);
+}

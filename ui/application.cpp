@@ -6,8 +6,6 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include <exception>
-
 QString applicationTitle(const QString &executablePath) {
     const QString name = QFileInfo(executablePath).fileName();
     const QString stem = name.left(name.indexOf(QLatin1Char('.')));
@@ -29,9 +27,13 @@ bool TApplication::notify(QObject *receiver, QEvent *event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        showError(QString::fromUtf8(error.what()));
+        showException(error);
     }
     return true;
+}
+
+void TApplication::showException(const std::exception &error) {
+    static_cast<TApplication *>(instance())->showError(QString::fromUtf8(error.what()));
 }
 
 bool TApplication::event(QEvent *event) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <exception>
+
 // The title of error boxes, from the executable's path: the folder dropped, then
 // everything from the first ".", and all but the first character lower-cased.
 QString applicationTitle(const QString &executablePath);
@@ -22,6 +24,9 @@ class TApplication : public QApplication {
     QString title() const { return title_; }
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // Shows the error in the application's error box.
+    static void showException(const std::exception &error);
+
   protected:
     bool event(QEvent *event) override;
 
@@ -30,3 +35,17 @@ class TApplication : public QApplication {
 
     QString title_;
 };
+
+// A handler for a signal that hands its exceptions to the application's error box
+// right away. Qt's libraries are built without exception cleanup, so an exception
+// unwound through a signal emission would leak and leave the emitting widget
+// half-updated.
+template <class Handler> auto guarded(Handler handler) {
+    return [handler]() {
+        try {
+            handler();
+        } catch (const std::exception &error) {
+            TApplication::showException(error);
+        }
+    };
+}

@@ -16,11 +16,13 @@ QFont font(const QStringList &families, int pixelSize, FontStyle style) {
 } // namespace
 
 QFont gothicFont(int pixelSize, FontStyle style) {
-    return font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}, pixelSize, style);
+    return font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}, pixelSize,
+                style);
 }
 
 QFont minchoFont(int pixelSize, FontStyle style) {
-    QFont mincho = font({QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho")}, pixelSize, style);
+    QFont mincho =
+        font({QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho")}, pixelSize, style);
     mincho.setFixedPitch(true);
     mincho.setStyleHint(QFont::TypeWriter);
     return mincho;

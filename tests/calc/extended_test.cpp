@@ -43,7 +43,8 @@ TEST(Extended, AssignmentOverflowsOnlyBeyondDouble) {
 TEST(Extended, UnderflowIsSilent) {
     EXPECT_EQ(toDouble(Ext(1e-300) * 1e-300), 0.0);
     EXPECT_EQ(toDouble(Ext(1e-300) * 1e-20), 1e-320); // a denormal
-    EXPECT_EQ((Ext(DBL_MIN) / 1e300).value, static_cast<long double>(DBL_MIN) / static_cast<long double>(1e300));
+    EXPECT_EQ((Ext(DBL_MIN) / 1e300).value,
+              static_cast<long double>(DBL_MIN) / static_cast<long double>(1e300));
 }
 
 TEST(Extended, Log10) {

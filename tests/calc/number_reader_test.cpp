@@ -74,10 +74,12 @@ TEST_P(RejectsTexts, AsInvalid) {
 }
 
 const std::string rejectedTexts[] = {
-    "", " ", "+", "-", "+-5", "e5", "E5", "+e5", "- 5", "\t5", "5\t", "5\n", "5,0", "1 000",
-    "1..2", "1.2.3", "1e2.5", "1e2e3", "5 x", "5x", "0x10", "inf", "nan", "infinity",
+    "",       " ",       "+",       "-",      "+-5",    "e5",
+    "E5",     "+e5",     "- 5",     "\t5",    "5\t",    "5\n",
+    "5,0",    "1 000",   "1..2",    "1.2.3",  "1e2.5",  "1e2e3",
+    "5 x",    "5x",      "0x10",    "inf",    "nan",    "infinity",
     "1e5000", "1e-5000", "1e05000", "1e4933", "2e4932", std::string("1").append(5000, '0'),
-    "１", "５.0", "＋5", "5　", "　5", "٫5",
+    "１",     "５.0",    "＋5",     "5　",    "　5",    "٫5",
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, RejectsTexts, testing::ValuesIn(rejectedTexts));

@@ -31,7 +31,7 @@ const WriteCase writeCases[] = {
     {-0.0, 5, "  0.0"},
     {25, 6, "  25.0"},
     {3.125, 6, "   3.1"},
-    {0.25, 5, "  0.3"},  // ties go away from zero
+    {0.25, 5, "  0.3"}, // ties go away from zero
     {2.25, 5, "  2.3"},
     {-0.25, 5, " -0.3"},
     {0.75, 1, "0.8"},
@@ -82,8 +82,8 @@ TEST(Writer, AgreesWithThe18DigitRoundingEverywhere) {
     }
     for (int k = -200000; k <= 200000; ++k) {
         const double boundary = (2 * k + 1) / 20.0;
-        for (const double value : {std::nextafter(boundary, -INFINITY), boundary,
-                                   std::nextafter(boundary, INFINITY)})
+        for (const double value :
+             {std::nextafter(boundary, -INFINITY), boundary, std::nextafter(boundary, INFINITY)})
             ASSERT_EQ(formatOneDecimal(value, 6, "."), formatOneDecimalBy18Digits(value, 6, "."))
                 << std::hexfloat << value;
     }

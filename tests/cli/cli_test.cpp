@@ -40,7 +40,8 @@ CalcRun runCalc(const std::vector<std::string> &args, const std::vector<std::str
 
     std::vector<std::string> argStore{ORVESSA_CALC};
     argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<std::string> envStore = env.empty() ? std::vector<std::string>{"LC_ALL=C.UTF-8"} : env;
+    std::vector<std::string> envStore =
+        env.empty() ? std::vector<std::string>{"LC_ALL=C.UTF-8"} : env;
     for (const char *sanitizerOptions : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
         if (const char *value = getenv(sanitizerOptions))
             envStore.push_back(std::string(sanitizerOptions) + "=" + value);

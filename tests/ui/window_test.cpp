@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "decimal_separator.h"
+#include "errors.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -131,15 +132,15 @@ class WindowTest : public QObject {
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("list");
-        QTest::newRow("bad diameter") << QStringList{"abc", "0.5", "5", "50", "2.401"}
-                                      << QStringLiteral("'abc' は浮動小数点数ではありません.")
-                                      << QStringLiteral("earlier");
+        QTest::newRow("bad diameter")
+            << QStringList{"abc", "0.5", "5", "50", "2.401"}
+            << QStringLiteral("'abc' は浮動小数点数ではありません.") << QStringLiteral("earlier");
         QTest::newRow("zero frequency")
             << QStringList{"100", "0.5", "5", "50", "0"}
             << QStringLiteral("0 による浮動小数点数除算.") << defaultList;
-        QTest::newRow("zero diameter") << QStringList{"0", "0.5", "5", "50", "2.401"}
-                                       << QStringLiteral("不正な浮動小数点数演算命令.")
-                                       << QString();
+        QTest::newRow("zero diameter")
+            << QStringList{"0", "0.5", "5", "50", "2.401"}
+            << QStringLiteral("不正な浮動小数点数演算命令.") << QString();
         QTest::newRow("markup typed in")
             << QStringList{"100", "<b>0.5</b>", "5", "50", "2.401"}
             << QStringLiteral("'<b>0.5</b>' は浮動小数点数ではありません.")
@@ -162,6 +163,29 @@ class WindowTest : public QObject {
         QCOMPARE(form->Memo1->toPlainText(), list);
         QCOMPARE(form->Label8->text(), QStringLiteral("xxxx"));
         QCOMPARE(form->Label12->text(), QStringLiteral("xxxx"));
+    }
+
+    void catchesWhatAnyEventHandlerThrows() {
+        class Failing : public QWidget {
+          protected:
+            bool event(QEvent *event) override {
+                if (event->type() == QEvent::User)
+                    throw orvessa::EOverflow();
+                return QWidget::event(event);
+            }
+        } failing;
+        ShownBox shown;
+        QTimer::singleShot(10, [&shown] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown.text = box->text();
+            ++shown.count;
+            box->button(QMessageBox::Ok)->click();
+        });
+        QEvent user(QEvent::User);
+        QCoreApplication::sendEvent(&failing, &user);
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(shown.text, QStringLiteral("浮動小数点数のオーバーフロー."));
     }
 
     void goesOnAfterAnError() {
@@ -235,11 +259,16 @@ class WindowTest : public QObject {
     void titleFromTheExecutableName_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/orvessa" << "orvessa";
-        QTest::newRow("upper case") << "/opt/ORVESSA" << "Orvessa";
-        QTest::newRow("first dot onwards") << "/x/Dish.Tool.exe" << "Dish";
-        QTest::newRow("dot in the folder") << "/a.b/MyApp" << "Myapp";
-        QTest::newRow("dot first") << "/x/.hidden" << "";
+        QTest::newRow("plain") << "/usr/bin/orvessa"
+                               << "orvessa";
+        QTest::newRow("upper case") << "/opt/ORVESSA"
+                                    << "Orvessa";
+        QTest::newRow("first dot onwards") << "/x/Dish.Tool.exe"
+                                           << "Dish";
+        QTest::newRow("dot in the folder") << "/a.b/MyApp"
+                                           << "Myapp";
+        QTest::newRow("dot first") << "/x/.hidden"
+                                   << "";
     }
 
     void titleFromTheExecutableName() {
@@ -251,13 +280,20 @@ class WindowTest : public QObject {
     void fullStopOnlyWhereNeeded_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("japanese") << "除算" << "除算.";
-        QTest::newRow("letter") << "abc" << "abc.";
-        QTest::newRow("full stop") << "abc." << "abc.";
-        QTest::newRow("space") << "abc " << "abc ";
-        QTest::newRow("bracket") << "(abc)" << "(abc)";
-        QTest::newRow("slash") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("japanese") << "除算"
+                                  << "除算.";
+        QTest::newRow("letter") << "abc"
+                                << "abc.";
+        QTest::newRow("full stop") << "abc."
+                                   << "abc.";
+        QTest::newRow("space") << "abc "
+                               << "abc ";
+        QTest::newRow("bracket") << "(abc)"
+                                 << "(abc)";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fullStopOnlyWhereNeeded() {
