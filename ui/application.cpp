@@ -6,6 +6,14 @@
 #include <QMessageBox>
 #include <QWidget>
 
+namespace {
+
+// Characters that fit across a box even without a break: 60 full-width ones.
+constexpr qsizetype longestShownMessage = 80;
+constexpr qsizetype shortenedMessage = 60;
+
+} // namespace
+
 QString applicationTitle(const QString &executablePath) {
     const QString name = QFileInfo(executablePath).fileName();
     const QString stem = name.left(name.indexOf(QLatin1Char('.')));
@@ -42,12 +50,18 @@ bool TApplication::event(QEvent *event) {
     return QApplication::event(event);
 }
 
-// Plain text: the message may quote what the user typed, markup included.
+// Plain text: the message may quote what the user typed, markup included. A
+// message too long for a box on the screen is shortened there and shown whole,
+// wrapped, under the box's details.
 void TApplication::showError(const QString &message) {
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    QMessageBox box(QMessageBox::Critical, title_, messageForDisplay(message), QMessageBox::Ok,
-                    activeWindow());
+    const QString text = messageForDisplay(message);
+    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (text.size() > longestShownMessage) {
+        box.setText(text.left(shortenedMessage) + QChar(0x2026));
+        box.setDetailedText(text);
+    }
     box.exec();
 }

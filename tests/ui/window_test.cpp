@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "application.h"
+#include "calc_presser.h"
 #include "decimal_separator.h"
 #include "errors.h"
 
@@ -12,21 +13,14 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace orvessa::test;
+
 namespace {
 
 const QString defaultList = QStringLiteral(
     "   0.0 :    0.0\n   5.0 :    0.1\n  10.0 :    0.5\n  15.0 :    1.1\n  20.0 :    2.0\n"
     "  25.0 :    3.1\n  30.0 :    4.5\n  35.0 :    6.1\n  40.0 :    8.0\n  45.0 :   10.1\n"
     "  50.0 :   12.5\n");
-
-struct ShownBox {
-    int count = 0;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
-    bool modal = false;
-};
 
 } // namespace
 
@@ -35,36 +29,6 @@ class WindowTest : public QObject {
 
   private:
     std::unique_ptr<TForm1> form;
-
-    // Presses Calc. as the user does, through the event loop, and closes every error
-    // box that opens, noting what it showed.
-    ShownBox pressCalc() {
-        ShownBox shown;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [&shown] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            ++shown.count;
-            shown.title = box->windowTitle();
-            shown.text = box->text();
-            shown.icon = box->icon();
-            shown.format = box->textFormat();
-            shown.modal = box->isModal();
-            box->button(QMessageBox::Ok)->click();
-        });
-        closer.start(10);
-        form->Button1->setFocus();
-        QTest::keyClick(form->Button1, Qt::Key_Space);
-        return shown;
-    }
-
-    void setInputs(const QStringList &texts) {
-        QLineEdit *const edits[] = {form->EdDia, form->EdFD, form->EdStep, form->EdEffi,
-                                    form->EdGHz};
-        for (int i = 0; i < 5; ++i)
-            edits[i]->setText(texts.at(i));
-    }
 
   private slots:
     void init() {
@@ -98,7 +62,7 @@ class WindowTest : public QObject {
     }
 
     void calculatesTheDefaultDish() {
-        const ShownBox shown = pressCalc();
+        const ShownBox shown = pressCalc(*form);
         QCOMPARE(shown.count, 0);
         QCOMPARE(form->Memo1->toPlainText(), defaultList);
         QCOMPARE(form->Label8->text(), QStringLiteral(" 25.0"));
@@ -152,8 +116,8 @@ class WindowTest : public QObject {
         QFETCH(QString, message);
         QFETCH(QString, list);
         form->Memo1->setPlainText(QStringLiteral("earlier"));
-        setInputs(inputs);
-        const ShownBox shown = pressCalc();
+        setInputs(*form, inputs);
+        const ShownBox shown = pressCalc(*form);
         QCOMPARE(shown.count, 1);
         QCOMPARE(shown.title, static_cast<TApplication *>(qApp)->title());
         QCOMPARE(shown.text, message);
@@ -175,24 +139,31 @@ class WindowTest : public QObject {
             }
         } failing;
         ShownBox shown;
-        QTimer::singleShot(10, [&shown] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            shown.text = box->text();
-            ++shown.count;
-            box->button(QMessageBox::Ok)->click();
-        });
+        QTimer::singleShot(0, [&shown] { closeBoxNoting(shown); });
         QEvent user(QEvent::User);
         QCoreApplication::sendEvent(&failing, &user);
         QCOMPARE(shown.count, 1);
         QCOMPARE(shown.text, QStringLiteral("浮動小数点数のオーバーフロー."));
     }
 
+    void keepsAVeryLongMessageWholeInABoxThatFits() {
+        const QString text = QStringLiteral("<i>%s%n</i>") + QString(32767 - 11, QChar(0x5B57));
+        setInputs(*form, {text, "0.5", "5", "50", "2.401"});
+        QCOMPARE(form->EdDia->text().size(), 32767);
+        const ShownBox shown = pressCalc(*form);
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(shown.details, "'" + text + "' は浮動小数点数ではありません.");
+        QVERIFY(shown.text.startsWith("'<i>%s%n</i>"));
+        QVERIFY(shown.text.size() < 100);
+        QVERIFY(shown.size.width() <= 800);
+        QVERIFY(shown.size.height() <= 600);
+    }
+
     void goesOnAfterAnError() {
-        setInputs({"abc", "0.5", "5", "50", "2.401"});
-        QCOMPARE(pressCalc().count, 1);
-        setInputs({"100", "0.5", "5", "50", "2.401"});
-        QCOMPARE(pressCalc().count, 0);
+        setInputs(*form, {"abc", "0.5", "5", "50", "2.401"});
+        QCOMPARE(pressCalc(*form).count, 1);
+        setInputs(*form, {"100", "0.5", "5", "50", "2.401"});
+        QCOMPARE(pressCalc(*form).count, 0);
         QCOMPARE(form->Memo1->toPlainText(), defaultList);
     }
 
@@ -202,7 +173,7 @@ class WindowTest : public QObject {
         QTest::keyClicks(form->Memo1, "my notes");
         QTest::keyClick(form->Memo1, Qt::Key_Return);
         QVERIFY(form->Memo1->toPlainText().startsWith("my notes"));
-        pressCalc();
+        pressCalc(*form);
         QCOMPARE(form->Memo1->toPlainText(), defaultList);
         // The fill itself cannot be undone into the old text.
         form->Memo1->undo();
@@ -250,8 +221,8 @@ class WindowTest : public QObject {
         QCoreApplication::sendEvent(qApp, &change);
         qunsetenv("LC_ALL");
         QCOMPARE(orvessa::decimalSeparator(), std::string(","));
-        setInputs({"100", "0,5", "80", "50", "2,401"});
-        pressCalc();
+        setInputs(*form, {"100", "0,5", "80", "50", "2,401"});
+        pressCalc(*form);
         QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("   0,0 :    0,0\n  50,0 :   12,5\n"));
         QCOMPARE(form->Label8->text(), QStringLiteral(" 25,0"));
     }
