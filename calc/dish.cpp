@@ -1,5 +1,6 @@
 #include "dish.h"
 
+#include "decimal_separator.h"
 #include "errors.h"
 #include "extended.h"
 #include "number_reader.h"
@@ -57,7 +58,12 @@ void listProfile(double d, double fd, double step, double r, TDishOutput &output
 } // namespace
 
 std::string dispXY(double x, double y) {
-    return formatOneDecimal(y, 6) + " : " + formatOneDecimal(x, 6);
+    const std::string &separator = decimalSeparator();
+    std::string line; // most lines are 15 characters: no allocation
+    appendOneDecimal(line, y, 6, separator);
+    line += " : ";
+    appendOneDecimal(line, x, 6, separator);
+    return line;
 }
 
 void calcDish(std::string_view diameterText, std::string_view focalRatioText,

@@ -10,50 +10,28 @@
 
 namespace orvessa {
 
-namespace {
+namespace detail {
 
-Ext checked(long double result) {
-    if (std::isnan(result))
-        throw EInvalidOp();
-    if (std::isinf(result))
-        throw EOverflow();
-    return Ext(result);
+void raiseInvalidOp() {
+    throw EInvalidOp();
+}
+void raiseZeroDivide() {
+    throw EZeroDivide();
+}
+void raiseOverflow() {
+    throw EOverflow();
 }
 
-} // namespace
-
-Ext operator+(Ext a, Ext b) {
-    return checked(a.value + b.value);
-}
-
-Ext operator*(Ext a, Ext b) {
-    return checked(a.value * b.value);
-}
-
-Ext operator/(Ext a, Ext b) {
-    if (b.value == 0) {
-        if (a.value == 0)
-            throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    return checked(a.value / b.value);
-}
-
-double toDouble(Ext a) {
-    const double rounded = static_cast<double>(a.value);
-    if (std::isinf(rounded))
-        throw EOverflow();
-    return rounded;
-}
+} // namespace detail
 
 Ext Log10(Ext x) {
     if (x.value == 0)
-        throw EZeroDivide();
+        detail::raiseZeroDivide();
     if (x.value < 0)
-        throw EInvalidOp();
+        detail::raiseInvalidOp();
     long double result;
     asm("fldlg2\n\tfxch\n\tfyl2x" : "=t"(result) : "0"(x.value) : "st(1)");
-    return checked(result);
+    return detail::checked(result);
 }
 
 } // namespace orvessa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 
 namespace orvessa {
@@ -21,13 +22,45 @@ struct Ext {
     constexpr Ext(int v) : value(v) {}
 };
 
-Ext operator+(Ext a, Ext b);
-Ext operator*(Ext a, Ext b);
-Ext operator/(Ext a, Ext b);
+namespace detail {
+[[noreturn]] void raiseInvalidOp();
+[[noreturn]] void raiseZeroDivide();
+[[noreturn]] void raiseOverflow();
+
+inline Ext checked(long double result) {
+    if (std::isnan(result))
+        raiseInvalidOp();
+    if (std::isinf(result))
+        raiseOverflow();
+    return result;
+}
+} // namespace detail
+
+inline Ext operator+(Ext a, Ext b) {
+    return detail::checked(a.value + b.value);
+}
+
+inline Ext operator*(Ext a, Ext b) {
+    return detail::checked(a.value * b.value);
+}
+
+inline Ext operator/(Ext a, Ext b) {
+    if (b.value == 0) {
+        if (a.value == 0)
+            detail::raiseInvalidOp();
+        detail::raiseZeroDivide();
+    }
+    return detail::checked(a.value / b.value);
+}
 
 // Assignment to a named quantity: rounds to double; beyond the double range raises
 // EOverflow, below it becomes a denormal or zero.
-double toDouble(Ext a);
+inline double toDouble(Ext a) {
+    const double rounded = static_cast<double>(a.value);
+    if (std::isinf(rounded))
+        detail::raiseOverflow();
+    return rounded;
+}
 
 // log10(2) * log2(x) in one x87 instruction; zero raises EZeroDivide, a negative
 // argument EInvalidOp.

@@ -14,7 +14,7 @@ namespace orvessa {
 namespace {
 
 constexpr int significantDigits = 18;
-constexpr double exponentFormFrom = 1e18;
+constexpr double integerPathBelow = 1e17;
 
 // |value| as d.ddddddddddddddddd x 10^exponent, correctly rounded, ties to even.
 struct DecimalDigits {
@@ -40,12 +40,32 @@ DecimalDigits toDecimalDigits(double magnitude) {
     return decimal;
 }
 
-std::string fixedForm(std::uint64_t tenths, bool negative, std::string_view separator) {
-    std::string text = negative && tenths != 0 ? "-" : "";
-    text += std::to_string(tenths / 10);
-    text += separator;
-    text += static_cast<char>('0' + tenths % 10);
-    return text;
+// Right-aligned in `width` characters; the separator counts as one, whatever its
+// length in bytes.
+void appendPadded(std::string &out, std::string_view sign, std::string_view integer,
+                  std::string_view separator, std::string_view fraction, int width) {
+    const int characters = static_cast<int>(sign.size() + integer.size() + 1 + fraction.size());
+    if (characters < width)
+        out.append(width - characters, ' ');
+    out += sign;
+    out += integer;
+    out += separator;
+    out += fraction;
+}
+
+void appendFixed(std::string &out, std::uint64_t tenths, bool negative, int width,
+                 std::string_view separator) {
+    char digits[20];
+    char *const end = digits + sizeof digits;
+    char *first = end;
+    std::uint64_t whole = tenths / 10;
+    do {
+        *--first = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    const char decimal = static_cast<char>('0' + tenths % 10);
+    appendPadded(out, negative && tenths != 0 ? "-" : "", std::string_view(first, end - first),
+                 separator, std::string_view(&decimal, 1), width);
 }
 
 std::uint64_t tenthsOf(const DecimalDigits &decimal) {
@@ -59,52 +79,55 @@ std::uint64_t tenthsOf(const DecimalDigits &decimal) {
 // rounding through 18 digits: a double that is not exactly on a ".x5" boundary
 // stays more than ulp / 20 > |value| * 5.5e-18 away from it, while the 18-digit
 // rounding moves it by at most half a unit in the 18th digit, <= |value| * 5e-18.
-// 10 * |value| < 2^64 is exact in extended.
+// 10 * |value| is exact in extended, and below 10^18 fits a signed integer, whose
+// conversion is the x87's own; from 10^17 on, the 18-digit way is taken.
 std::uint64_t tenthsOf(double magnitude) {
     const long double scaled = 10.0L * magnitude;
-    const auto whole = static_cast<std::uint64_t>(scaled);
-    return scaled - whole >= 0.5L ? whole + 1 : whole;
+    const auto whole = static_cast<std::int64_t>(scaled);
+    return static_cast<std::uint64_t>(scaled - whole >= 0.5L ? whole + 1 : whole);
 }
 
-std::string exponentForm(const DecimalDigits &decimal, bool negative, std::string_view separator) {
-    std::string_view digits(decimal.digits, significantDigits);
+void appendExponentForm(std::string &out, const DecimalDigits &decimal, bool negative, int width,
+                        std::string_view separator) {
+    const std::string_view digits(decimal.digits, significantDigits);
     const std::size_t lastNonZero = std::max<std::size_t>(digits.find_last_not_of('0'), 1);
-    std::string text = negative ? "-" : "";
-    text += digits[0];
-    text += separator;
-    text += digits.substr(1, lastNonZero);
-    text += "E+";
-    text += std::to_string(decimal.exponent);
-    return text;
+    const std::string fraction =
+        std::string(digits.substr(1, lastNonZero)) + "E+" + std::to_string(decimal.exponent);
+    appendPadded(out, negative ? "-" : "", digits.substr(0, 1), separator, fraction, width);
 }
 
-std::string padLeft(std::string text, int width, std::string_view separator) {
-    const int characters = static_cast<int>(text.size() - separator.size()) + 1;
-    if (characters < width)
-        text.insert(0, width - characters, ' ');
-    return text;
+void appendBy18Digits(std::string &out, double magnitude, bool negative, int width,
+                      std::string_view separator) {
+    const DecimalDigits decimal = toDecimalDigits(magnitude);
+    if (decimal.exponent >= significantDigits)
+        appendExponentForm(out, decimal, negative, width, separator);
+    else
+        appendFixed(out, tenthsOf(decimal), negative, width, separator);
 }
 
 } // namespace
 
-std::string formatOneDecimal(double value, int width, std::string_view separator) {
+void appendOneDecimal(std::string &out, double value, int width, std::string_view separator) {
     assert(std::isfinite(value));
     const double magnitude = std::fabs(value);
     const bool negative = std::signbit(value);
-    std::string text = magnitude < exponentFormFrom
-                           ? fixedForm(tenthsOf(magnitude), negative, separator)
-                           : exponentForm(toDecimalDigits(magnitude), negative, separator);
-    return padLeft(std::move(text), width, separator);
+    if (magnitude < integerPathBelow)
+        appendFixed(out, tenthsOf(magnitude), negative, width, separator);
+    else
+        appendBy18Digits(out, magnitude, negative, width, separator);
+}
+
+std::string formatOneDecimal(double value, int width, std::string_view separator) {
+    std::string text;
+    appendOneDecimal(text, value, width, separator);
+    return text;
 }
 
 std::string formatOneDecimalBy18Digits(double value, int width, std::string_view separator) {
     assert(std::isfinite(value));
-    const DecimalDigits decimal = toDecimalDigits(std::fabs(value));
-    const bool negative = std::signbit(value);
-    std::string text = decimal.exponent >= significantDigits
-                           ? exponentForm(decimal, negative, separator)
-                           : fixedForm(tenthsOf(decimal), negative, separator);
-    return padLeft(std::move(text), width, separator);
+    std::string text;
+    appendBy18Digits(text, std::fabs(value), std::signbit(value), width, separator);
+    return text;
 }
 
 std::string formatOneDecimal(double value, int width) {

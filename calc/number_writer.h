@@ -21,6 +21,9 @@ namespace orvessa {
 //   1e18 -> "1.0E+18"   1.25e20 -> "1.25E+20"   -1.5e300 -> "-1.50000000000000008E+300"
 std::string formatOneDecimal(double value, int width, std::string_view separator);
 
+// The same text, appended to `out`.
+void appendOneDecimal(std::string &out, double value, int width, std::string_view separator);
+
 // The same text, by way of the 18-digit string in every case: slower, and kept as
 // the reference that formatOneDecimal is checked against.
 std::string formatOneDecimalBy18Digits(double value, int width, std::string_view separator);

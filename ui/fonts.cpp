@@ -1,12 +1,18 @@
 #include "fonts.h"
 
-#include <QStringList>
+#include <QFontDatabase>
+#include <QString>
 
 namespace {
 
-QFont font(const QStringList &families, int pixelSize, FontStyle style) {
-    QFont font;
-    font.setFamilies(families);
+// Naming only a face that is there spares Qt a search for a missing one's
+// stand-in each time a font is resolved.
+QString installedFace(const QString &preferred, const QString &substitute) {
+    return QFontDatabase::hasFamily(preferred) ? preferred : substitute;
+}
+
+QFont font(const QString &family, int pixelSize, FontStyle style) {
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(style != FontStyle::Regular);
     font.setItalic(style == FontStyle::BoldItalic);
@@ -16,13 +22,15 @@ QFont font(const QStringList &families, int pixelSize, FontStyle style) {
 } // namespace
 
 QFont gothicFont(int pixelSize, FontStyle style) {
-    return font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}, pixelSize,
-                style);
+    static const QString face =
+        installedFace(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    return font(face, pixelSize, style);
 }
 
 QFont minchoFont(int pixelSize, FontStyle style) {
-    QFont mincho =
-        font({QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho")}, pixelSize, style);
+    static const QString face =
+        installedFace(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    QFont mincho = font(face, pixelSize, style);
     mincho.setFixedPitch(true);
     mincho.setStyleHint(QFont::TypeWriter);
     return mincho;

@@ -1,0 +1,84 @@
+#include "dish.h"
+#include "number_reader.h"
+#include "number_writer.h"
+#include "profile_inputs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DiscardingOutput : orvessa::TDishOutput {
+    void clearPoints() override {}
+    void addPoint(const std::string &line) override { benchmark::DoNotOptimize(line.data()); }
+    void showGain(const std::string &) override {}
+    void showWidth(const std::string &) override {}
+};
+
+struct KeepingOutput : orvessa::TDishOutput {
+    std::vector<std::string> points;
+    void clearPoints() override { points.clear(); }
+    void addPoint(const std::string &line) override { points.push_back(line); }
+    void showGain(const std::string &) override {}
+    void showWidth(const std::string &) override {}
+};
+
+template <class Output> void calcDishPerLine(benchmark::State &state) {
+    const auto texts = orvessa::bench::profileInputs(state.range(0));
+    Output output;
+    for (auto _ : state)
+        orvessa::calcDish(texts[0], texts[1], texts[2], texts[3], texts[4], output);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(calcDishPerLine<DiscardingOutput>)->Name("calc/discard")->Arg(11)->Arg(1000)->Arg(100000);
+BENCHMARK(calcDishPerLine<KeepingOutput>)->Name("calc/record")->Arg(11)->Arg(1000)->Arg(100000);
+
+const std::vector<std::string> numberTexts{"100",    "0.5",      "2.401",      "-12.75", "1e-5",
+                                           "136.84", "0.000123", "98765.4321", "3e300",  "7"};
+
+void readNumber(benchmark::State &state) {
+    for (auto _ : state)
+        for (const std::string &text : numberTexts)
+            benchmark::DoNotOptimize(orvessa::readNumber(text, "."));
+}
+BENCHMARK(readNumber)->Name("number/read");
+
+void strtold(benchmark::State &state) {
+    for (auto _ : state)
+        for (const std::string &text : numberTexts)
+            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+}
+BENCHMARK(strtold)->Name("number/strtold");
+
+const std::vector<double> numberValues{0,       3.125,  12.5, -50,   0.25,
+                                       1187.55, 4777.5, 1e-5, -0.04, 24999.75};
+
+void formatOneDecimal(benchmark::State &state) {
+    for (auto _ : state)
+        for (const double value : numberValues)
+            benchmark::DoNotOptimize(orvessa::formatOneDecimal(value, 6, "."));
+}
+BENCHMARK(formatOneDecimal)->Name("number/write");
+
+void formatBy18Digits(benchmark::State &state) {
+    for (auto _ : state)
+        for (const double value : numberValues)
+            benchmark::DoNotOptimize(orvessa::formatOneDecimalBy18Digits(value, 6, "."));
+}
+BENCHMARK(formatBy18Digits)->Name("number/write_18_digits");
+
+void snprintf17(benchmark::State &state) {
+    char buffer[64];
+    for (auto _ : state)
+        for (const double value : numberValues) {
+            std::snprintf(buffer, sizeof buffer, "%.17Le", static_cast<long double>(value));
+            benchmark::DoNotOptimize(buffer);
+        }
+}
+BENCHMARK(snprintf17)->Name("number/snprintf");
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "process_bench.h"
+
+#include "Unit1.h"
+#include "application.h"
+#include "window_fill.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace orvessa::bench {
+
+namespace {
+
+// Ends the process the moment its window has painted once.
+class FirstPaint : public QObject {
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] { std::_Exit(0); });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int showUntilPainted(QWidget &window) {
+    FirstPaint filter;
+    window.installEventFilter(&filter);
+    window.show();
+    return QApplication::exec();
+}
+
+long peakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+int printPeakAfter(QWidget &window, auto fill) {
+    window.show();
+    QApplication::processEvents();
+    fill();
+    QApplication::processEvents();
+    std::printf("%ld\n", peakKilobytes());
+    return 0;
+}
+
+int argc = 1;
+char name[] = "orvessa";
+char *argv[] = {name, nullptr};
+
+// Runs `self --child mode` and returns its standard output and the seconds it took.
+std::pair<std::string, double> runSelf(const char *self, const char *mode, const char *platform) {
+    int out[2];
+    if (pipe(out) != 0)
+        return {"", 0};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> envStore{std::string("QT_QPA_PLATFORM=") + platform};
+    for (char **var = environ; *var; ++var)
+        if (std::string_view(*var).rfind("QT_QPA_PLATFORM=", 0) != 0)
+            envStore.emplace_back(*var);
+    std::vector<char *> envp;
+    for (std::string &var : envStore)
+        envp.push_back(var.data());
+    envp.push_back(nullptr);
+    std::string selfArg = self, flag = "--child", modeArg = mode;
+    char *childArgv[] = {selfArg.data(), flag.data(), modeArg.data(), nullptr};
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, childArgv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, n);
+    close(out[0]);
+    if (spawned == 0)
+        waitpid(pid, nullptr, 0);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return {output, took.count()};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int runChild(std::string_view mode) {
+    if (mode == "startup-orvessa") {
+        TApplication application(argc, argv);
+        TForm1 form;
+        return showUntilPainted(form);
+    }
+    if (mode == "startup-minimal") {
+        QApplication application(argc, argv);
+        QLabel label(QStringLiteral("Orvessa"));
+        return showUntilPainted(label);
+    }
+    if (mode == "memory-fill") {
+        TApplication application(argc, argv);
+        TForm1 form;
+        enterLargestProfile(form);
+        return printPeakAfter(form, [&form] { form.Button1Click(); });
+    }
+    if (mode == "memory-bare") {
+        QApplication application(argc, argv);
+        QPlainTextEdit edit;
+        makeLikeTheList(edit);
+        return printPeakAfter(edit, [&edit] { edit.setPlainText(largestProfileText()); });
+    }
+    std::fprintf(stderr, "unknown child mode\n");
+    return 2;
+}
+
+// Interleaved runs, so that a passing load on the machine weighs on both alike.
+double startupRatio(const char *self, const char *platform) {
+    std::vector<double> orvessa, minimal;
+    for (int run = 0; run < 15; ++run) {
+        orvessa.push_back(runSelf(self, "startup-orvessa", platform).second);
+        minimal.push_back(runSelf(self, "startup-minimal", platform).second);
+    }
+    return median(orvessa) / median(minimal);
+}
+
+double memoryRatio(const char *self) {
+    const double fill = std::stod(runSelf(self, "memory-fill", "offscreen").first);
+    const double bare = std::stod(runSelf(self, "memory-bare", "offscreen").first);
+    return fill / bare;
+}
+
+} // namespace orvessa::bench
