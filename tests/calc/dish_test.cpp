@@ -24,6 +24,10 @@ struct FailureCase {
     std::size_t lines;
 };
 
+void PrintTo(const FailureCase &c, std::ostream *out) {
+    *out << c.note;
+}
+
 class Failures : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(Failures, LeaveTheDisplayAsTheStepAllows) {

@@ -17,6 +17,10 @@ struct ReadCase {
     long double value;
 };
 
+void PrintTo(const ReadCase &c, std::ostream *out) {
+    *out << c.text.substr(0, 40);
+}
+
 class ReadsNumbers : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadsNumbers, ToTheExtendedValue) {

@@ -18,6 +18,10 @@ struct WriteCase {
     const char *text;
 };
 
+void PrintTo(const WriteCase &c, std::ostream *out) {
+    *out << std::hexfloat << c.value;
+}
+
 class WritesNumbers : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(WritesNumbers, WithOneDecimal) {

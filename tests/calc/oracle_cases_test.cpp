@@ -20,6 +20,10 @@ struct OracleCase {
     const char *error;
 };
 
+void PrintTo(const OracleCase &c, std::ostream *out) {
+    *out << c.note;
+}
+
 std::string printedBy(const RecordingOutput &output, bool succeeded) {
     std::string printed;
     if (output.clears == 0)
