@@ -12,6 +12,13 @@
 
 namespace {
 
+// A column of seconds per line or per call, shown as "104n" and the like.
+void perItem(benchmark::State &state, const char *item, std::size_t itemsPerIteration) {
+    state.counters[std::string("s_per_") + item] = benchmark::Counter(
+        static_cast<double>(itemsPerIteration),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 struct DiscardingOutput : orvessa::TDishOutput {
     void clearPoints() override {}
     void addPoint(const std::string &line) override { benchmark::DoNotOptimize(line.data()); }
@@ -32,7 +39,7 @@ template <class Output> void calcDishPerLine(benchmark::State &state) {
     Output output;
     for (auto _ : state)
         orvessa::calcDish(texts[0], texts[1], texts[2], texts[3], texts[4], output);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    perItem(state, "line", state.range(0));
 }
 BENCHMARK(calcDishPerLine<DiscardingOutput>)->Name("calc/discard")->Arg(11)->Arg(1000)->Arg(100000);
 BENCHMARK(calcDishPerLine<KeepingOutput>)->Name("calc/record")->Arg(11)->Arg(1000)->Arg(100000);
@@ -44,6 +51,7 @@ void readNumber(benchmark::State &state) {
     for (auto _ : state)
         for (const std::string &text : numberTexts)
             benchmark::DoNotOptimize(orvessa::readNumber(text, "."));
+    perItem(state, "call", numberTexts.size());
 }
 BENCHMARK(readNumber)->Name("number/read");
 
@@ -51,6 +59,7 @@ void strtold(benchmark::State &state) {
     for (auto _ : state)
         for (const std::string &text : numberTexts)
             benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+    perItem(state, "call", numberTexts.size());
 }
 BENCHMARK(strtold)->Name("number/strtold");
 
@@ -61,6 +70,7 @@ void formatOneDecimal(benchmark::State &state) {
     for (auto _ : state)
         for (const double value : numberValues)
             benchmark::DoNotOptimize(orvessa::formatOneDecimal(value, 6, "."));
+    perItem(state, "call", numberValues.size());
 }
 BENCHMARK(formatOneDecimal)->Name("number/write");
 
@@ -68,6 +78,7 @@ void formatBy18Digits(benchmark::State &state) {
     for (auto _ : state)
         for (const double value : numberValues)
             benchmark::DoNotOptimize(orvessa::formatOneDecimalBy18Digits(value, 6, "."));
+    perItem(state, "call", numberValues.size());
 }
 BENCHMARK(formatBy18Digits)->Name("number/write_18_digits");
 
@@ -78,6 +89,7 @@ void snprintf17(benchmark::State &state) {
             std::snprintf(buffer, sizeof buffer, "%.17Le", static_cast<long double>(value));
             benchmark::DoNotOptimize(buffer);
         }
+    perItem(state, "call", numberValues.size());
 }
 BENCHMARK(snprintf17)->Name("number/snprintf");
 
