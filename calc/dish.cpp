@@ -22,6 +22,8 @@ double depthAt(double y, double d, double fd) {
 // A step that moves Y at all adds at most 3 Step (Step plus half the spacing of
 // doubles at the new Y, which is at most twice that at Y and so at most 2 Step);
 // so where R exceeds even 4 Step per allowed line the list is surely too long.
+// This also catches every Step too small to move Y below R, since such a Y is
+// beyond 2^52 Step.
 bool surelyTooLong(double r, double step) {
     return static_cast<long double>(r) > 4.0L * maxProfileLines * step;
 }
@@ -39,8 +41,6 @@ void checkProfileLength(double r, double step) {
         const double next = nextY(y, step);
         if (next >= r)
             return;
-        if (next == y) // Step no longer moves Y: the loop would never end
-            throw ETooManyPoints(maxProfileLines);
         y = next;
     }
 }
