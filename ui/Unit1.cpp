@@ -27,13 +27,6 @@ QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFon
     return label;
 }
 
-QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text) {
-    auto *label = new QLabel(text, parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 QLineEdit *makeEdit(QWidget *parent, int x, int y, int width, const QString &text) {
     auto *edit = new QLineEdit(text, parent);
     edit->setGeometry(x, y, width, 20);
@@ -69,7 +62,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     setFont(gothicFont(12));
     const QFont label15 = gothicFont(15, FontStyle::Bold);
     const QFont label13 = gothicFont(13, FontStyle::Bold);
-    const QFont result = gothicFont(15, FontStyle::BoldItalic);
+    const QFont label15Italic = gothicFont(15, FontStyle::BoldItalic);
 
     Label1 = makeLabel(this, 288, 56, QStringLiteral("直径"), label15);
     Label2 = makeLabel(this, 288, 88, QStringLiteral("F/D"), label15);
@@ -80,11 +73,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Image1->setGeometry(216, 160, 105, 105);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(dishDiagram());
-    Label7 = makeLabel(this, 224, 288, QStringLiteral("Gain ="), result);
+    Label7 = makeLabel(this, 224, 288, QStringLiteral("Gain ="), label15Italic);
     Label8 = makeLabel(this, 280, 288, QStringLiteral("xxxx"), label13);
-    Label9 = makeLabel(this, 336, 176, QStringLiteral("効率(%)"));
-    Label10 = makeLabel(this, 344, 200, QStringLiteral("fGHz"));
-    Label11 = makeLabel(this, 224, 312, QStringLiteral("3dB width ="), result);
+    Label9 = makeLabel(this, 336, 176, QStringLiteral("効率(%)"), font());
+    Label10 = makeLabel(this, 344, 200, QStringLiteral("fGHz"), font());
+    Label11 = makeLabel(this, 224, 312, QStringLiteral("3dB width ="), label15Italic);
     Label12 = makeLabel(this, 320, 312, QStringLiteral("xxxx"), label13);
     Label13 = makeLabel(this, 352, 312, QStringLiteral("°"), gothicFont(13));
     Label14 = makeLabel(this, 320, 288, QStringLiteral("dB"), gothicFont(13));
