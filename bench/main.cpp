@@ -49,7 +49,7 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&times);
 
     printRatio("fill_vs_setplaintext",
-               times["window/calc_100000"] / times["window/setplaintext_100000"]);
+               times["window/calc_100000/iterations:5"] / times["window/setplaintext_100000/iterations:5"]);
     printRatio("startup_vs_minimal", orvessa::bench::startupRatio(argv[0], "offscreen"));
     if (std::getenv("DISPLAY"))
         printRatio("startup_vs_minimal_x11", orvessa::bench::startupRatio(argv[0], "xcb"));

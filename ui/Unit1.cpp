@@ -40,13 +40,16 @@ void setText(QLabel *label, const std::string &text) {
 
 } // namespace
 
-// The list is filled through one edit block and out of the undo history; once the
-// run ends, however it ends, the caret stands after the last line.
+// During a Calc. the lines gather and go into the list in one insertion, out of the
+// undo history, as setPlainText would put them; however the run ends, they are all
+// in the list afterwards and the caret stands after the last one. Nothing can look
+// at the list in between: the run holds the event thread.
 class TForm1::ListFill {
   public:
-    explicit ListFill(TForm1 &form) : form_(form) { form_.listCursor_.beginEditBlock(); }
+    explicit ListFill(TForm1 &form) : form_(form) { form_.filling_ = true; }
     ~ListFill() {
-        form_.listCursor_.endEditBlock();
+        form_.filling_ = false;
+        form_.flushPoints();
         form_.Memo1->document()->setUndoRedoEnabled(true);
         form_.Memo1->setTextCursor(form_.listCursor_);
     }
@@ -132,17 +135,28 @@ void TForm1::Button1Click() {
                       EdGHz->text().toStdString(), *this);
 }
 
-// The user's typing before a fill cannot be undone into the new list.
+// The user's typing before a fill cannot be undone into the new list. Dropping the
+// whole document at once is far cheaper than removing its blocks one by one.
 void TForm1::clearPoints() {
+    pendingLines_.clear();
     Memo1->document()->setUndoRedoEnabled(false);
-    listCursor_.select(QTextCursor::Document);
-    listCursor_.removeSelectedText();
+    Memo1->document()->clear();
 }
 
 void TForm1::addPoint(const std::string &line) {
+    pendingLines_ += QString::fromStdString(line);
+    pendingLines_ += QLatin1Char('\n');
+    if (!filling_)
+        flushPoints();
+}
+
+void TForm1::flushPoints() {
+    if (pendingLines_.isEmpty())
+        return;
     if (!listCursor_.atEnd())
         listCursor_.movePosition(QTextCursor::End);
-    listCursor_.insertText(QString::fromStdString(line) + QLatin1Char('\n'));
+    listCursor_.insertText(pendingLines_);
+    pendingLines_.clear();
 }
 
 void TForm1::showGain(const std::string &text) {

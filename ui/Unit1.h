@@ -54,7 +54,11 @@ class TForm1 : public QWidget, public orvessa::TDishOutput {
   private:
     class ListFill;
 
+    void flushPoints();
+
     QTextCursor listCursor_;
+    QString pendingLines_;
+    bool filling_ = false;
 };
 
 extern TForm1 *Form1;

@@ -105,6 +105,10 @@ class WindowTest : public QObject {
         QTest::newRow("zero diameter")
             << QStringList{"0", "0.5", "5", "50", "2.401"}
             << QStringLiteral("不正な浮動小数点数演算命令.") << QString();
+        QTest::newRow("overflow after the centre line")
+            << QStringList{"2e160", "1e-300", "1e159", "50", "2.401"}
+            << QStringLiteral("浮動小数点数のオーバーフロー.")
+            << QStringLiteral("   0.0 :    0.0\n");
         QTest::newRow("markup typed in")
             << QStringList{"100", "<b>0.5</b>", "5", "50", "2.401"}
             << QStringLiteral("'<b>0.5</b>' は浮動小数点数ではありません.")
