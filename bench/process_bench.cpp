@@ -137,7 +137,7 @@ int runChild(std::string_view mode) {
 // Interleaved runs, so that a passing load on the machine weighs on both alike.
 double startupRatio(const char *self, const char *platform) {
     std::vector<double> orvessa, minimal;
-    for (int run = 0; run < 15; ++run) {
+    for (int run = 0; run < 31; ++run) {
         orvessa.push_back(runSelf(self, "startup-orvessa", platform).second);
         minimal.push_back(runSelf(self, "startup-minimal", platform).second);
     }
