@@ -42,7 +42,7 @@ void setText(QLabel *label, const std::string &text) {
 
 // During a Calc. the lines gather and go into the list in one insertion, out of the
 // undo history, as setPlainText would put them; however the run ends, they are all
-// in the list afterwards and the caret stands after the last one. Nothing can look
+// in the list afterwards with the caret after the last one. Nothing can look
 // at the list in between: the run holds the event thread.
 class TForm1::ListFill {
   public:
@@ -51,7 +51,6 @@ class TForm1::ListFill {
         form_.filling_ = false;
         form_.flushPoints();
         form_.Memo1->document()->setUndoRedoEnabled(true);
-        form_.Memo1->setTextCursor(form_.listCursor_);
     }
     ListFill(const ListFill &) = delete;
     ListFill &operator=(const ListFill &) = delete;
@@ -157,6 +156,7 @@ void TForm1::flushPoints() {
         listCursor_.movePosition(QTextCursor::End);
     listCursor_.insertText(pendingLines_);
     pendingLines_.clear();
+    Memo1->setTextCursor(listCursor_);
 }
 
 void TForm1::showGain(const std::string &text) {

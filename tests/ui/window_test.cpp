@@ -163,6 +163,17 @@ class WindowTest : public QObject {
         QVERIFY(shown.size.height() <= 600);
     }
 
+    void leavesTheListAndCaretAloneOnABadDiameter() {
+        form->Memo1->setPlainText(QStringLiteral("earlier"));
+        QTextCursor caret = form->Memo1->textCursor();
+        caret.setPosition(2);
+        form->Memo1->setTextCursor(caret);
+        setInputs(*form, {"1e400", "0.5", "5", "50", "2.401"});
+        QCOMPARE(pressCalc(*form).count, 1);
+        QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("earlier"));
+        QCOMPARE(form->Memo1->textCursor().position(), 2);
+    }
+
     void goesOnAfterAnError() {
         setInputs(*form, {"abc", "0.5", "5", "50", "2.401"});
         QCOMPARE(pressCalc(*form).count, 1);
