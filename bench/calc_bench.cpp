@@ -47,19 +47,24 @@ BENCHMARK(calcDishPerLine<KeepingOutput>)->Name("calc/record")->Arg(11)->Arg(100
 const std::vector<std::string> numberTexts{"100",    "0.5",      "2.401",      "-12.75", "1e-5",
                                            "136.84", "0.000123", "98765.4321", "3e300",  "7"};
 
-void readNumber(benchmark::State &state) {
+// Times `call` over every input, and shows the cost per call.
+template <class Inputs, class Call>
+void eachCall(benchmark::State &state, const Inputs &inputs, Call call) {
     for (auto _ : state)
-        for (const std::string &text : numberTexts)
-            benchmark::DoNotOptimize(orvessa::readNumber(text, "."));
-    perItem(state, "call", numberTexts.size());
+        for (const auto &input : inputs)
+            benchmark::DoNotOptimize(call(input));
+    perItem(state, "call", inputs.size());
+}
+
+void readNumber(benchmark::State &state) {
+    eachCall(state, numberTexts,
+             [](const std::string &text) { return orvessa::readNumber(text, "."); });
 }
 BENCHMARK(readNumber)->Name("number/read");
 
 void strtold(benchmark::State &state) {
-    for (auto _ : state)
-        for (const std::string &text : numberTexts)
-            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
-    perItem(state, "call", numberTexts.size());
+    eachCall(state, numberTexts,
+             [](const std::string &text) { return std::strtold(text.c_str(), nullptr); });
 }
 BENCHMARK(strtold)->Name("number/strtold");
 
@@ -67,29 +72,22 @@ const std::vector<double> numberValues{0,       3.125,  12.5, -50,   0.25,
                                        1187.55, 4777.5, 1e-5, -0.04, 24999.75};
 
 void formatOneDecimal(benchmark::State &state) {
-    for (auto _ : state)
-        for (const double value : numberValues)
-            benchmark::DoNotOptimize(orvessa::formatOneDecimal(value, 6, "."));
-    perItem(state, "call", numberValues.size());
+    eachCall(state, numberValues,
+             [](double value) { return orvessa::formatOneDecimal(value, 6, "."); });
 }
 BENCHMARK(formatOneDecimal)->Name("number/write");
 
 void formatBy18Digits(benchmark::State &state) {
-    for (auto _ : state)
-        for (const double value : numberValues)
-            benchmark::DoNotOptimize(orvessa::formatOneDecimalBy18Digits(value, 6, "."));
-    perItem(state, "call", numberValues.size());
+    eachCall(state, numberValues,
+             [](double value) { return orvessa::formatOneDecimalBy18Digits(value, 6, "."); });
 }
 BENCHMARK(formatBy18Digits)->Name("number/write_18_digits");
 
 void snprintf17(benchmark::State &state) {
     char buffer[64];
-    for (auto _ : state)
-        for (const double value : numberValues) {
-            std::snprintf(buffer, sizeof buffer, "%.17Le", static_cast<long double>(value));
-            benchmark::DoNotOptimize(buffer);
-        }
-    perItem(state, "call", numberValues.size());
+    eachCall(state, numberValues, [&buffer](double value) {
+        return std::snprintf(buffer, sizeof buffer, "%.17Le", static_cast<long double>(value));
+    });
 }
 BENCHMARK(snprintf17)->Name("number/snprintf");
 
