@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvessa {
+
+// One point of the profile exactly as the point list shows it.
+struct ProfilePoint {
+    double radius; // y: cm from the axis
+    double depth;  // x: cm along the axis from the vertex
+};
+
+// A physical dish: the five texts read as calcDish reads them, then refused unless
+// every quantity is a positive finite number and the efficiency at most 100 %.
+struct DishDesign {
+    double diameter;   // D, cm
+    double focalRatio; // F/D
+    double step;       // cm between listed radii
+    double efficiency; // %, as typed
+    double gigahertz;  // GHz, as typed
+    double wavelength; // lambda, m, as calcDish computes it
+    std::vector<ProfilePoint> profile; // the list's points, centre first, rim last
+    std::string gainText;  // the gain as the window shows it, unpadded, with "."
+    std::string widthText; // the beam width likewise
+};
+
+// Raises the CalcError calcDish would raise on the same texts, or the refusal of a
+// dish that is not physical.
+DishDesign designDish(std::string_view diameterText, std::string_view focalRatioText,
+                      std::string_view stepText, std::string_view efficiencyText,
+                      std::string_view gigahertzText);
+
+} // namespace orvessa
