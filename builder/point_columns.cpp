@@ -25,7 +25,7 @@ PointColumns pointColumns(const ProfilePoint &point, const BuilderSummary &summa
     };
 }
 
-std::array<double, 7> columnValues(const PointColumns &c) {
+std::array<double, pointColumnKeys.size()> columnValues(const PointColumns &c) {
     return {c.radius,     c.depth,           c.depthBelowRim, c.slope,
             c.focusAngle, c.distanceToFocus, c.arcLength};
 }
