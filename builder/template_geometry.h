@@ -16,11 +16,11 @@ struct PlanePoint {
 
 // The one drawing every template file and page is made from.
 struct TemplateGeometry {
-    double rimRadius;                    // R, mm
-    double focalLength;                  // f, mm: the focus on the axis
-    double rimDepth;                     // h, mm: the rim line, across the rim
-    std::vector<PlanePoint> profile;     // z = r^2 / (4 f) from -R to R, within 0.05 mm
-    std::vector<double> ticks;           // r of each tick on the rim line, mm
+    double rimRadius;                // R, mm
+    double focalLength;              // f, mm: the focus on the axis
+    double rimDepth;                 // h, mm: the rim line, across the rim
+    std::vector<PlanePoint> profile; // z = r^2 / (4 f) from -R to R, within 0.05 mm
+    std::vector<double> ticks;       // r of each tick on the rim line, mm
     std::vector<std::string> titleLines; // the title block, "." decimals
 };
 
