@@ -2,14 +2,10 @@
 """Reads a template DXF back with ezdxf and checks it against the dish.
 
 usage: check_dxf.py FILE RIM_RADIUS_MM FOCAL_LENGTH_MM
-Exits 1 with the faults found, one per line.
 """
-import sys
-
 import ezdxf
 from ezdxf import units
-
-TOLERANCE_MM = 0.05
+from profile_checks import profile_faults, run
 
 
 def main(path, rim_radius, focal_length):
@@ -30,16 +26,8 @@ def main(path, rim_radius, focal_length):
     if len(polylines) != 1 or polylines[0].dxf.layer != "PROFILE":
         return faults + ["not one POLYLINE on layer PROFILE"]
     points = [(v.dxf.location.x, v.dxf.location.y) for v in polylines[0].vertices]
+    faults += profile_faults(points, rim_radius, focal_length)
     scale = max(1.0, rim_radius)
-    for r, z in points:
-        if abs(z - r * r / (4 * focal_length)) > 1e-9 * scale:
-            faults.append(f"vertex ({r}, {z}) off the parabola")
-    if abs(points[0][0] + rim_radius) > 1e-9 * scale or abs(points[-1][0] - rim_radius) > 1e-9 * scale:
-        faults.append("profile does not run across the dish")
-    for (r1, _), (r2, _) in zip(points, points[1:]):
-        width = r2 - r1
-        if width <= 0 or width * width / (16 * focal_length) > TOLERANCE_MM * (1 + 1e-9):
-            faults.append(f"chord from r = {r1} to {r2} strays past {TOLERANCE_MM} mm")
     depth = rim_radius**2 / (4 * focal_length)
     lines = [(e.dxf.start, e.dxf.end) for e in msp.query('LINE[layer=="GUIDES"]')]
     if not any(abs(s.y - depth) < 1e-9 * scale and abs(e.y - depth) < 1e-9 * scale
@@ -57,6 +45,4 @@ def main(path, rim_radius, focal_length):
 
 
 if __name__ == "__main__":
-    found = main(sys.argv[1], float(sys.argv[2]), float(sys.argv[3]))
-    print("\n".join(found[:20]))
-    sys.exit(1 if found else 0)
+    run(main)

@@ -2,15 +2,13 @@
 """Reads a template SVG back as a cutter would and checks it against the dish.
 
 usage: check_svg.py FILE RIM_RADIUS_MM FOCAL_LENGTH_MM
-Exits 1 with the faults found, one per line.
 """
 import re
-import sys
 import xml.etree.ElementTree as ET
 
-SVG = "{http://www.w3.org/2000/svg}"
-TOLERANCE_MM = 0.05
+from profile_checks import profile_faults, run
 
+SVG = "{http://www.w3.org/2000/svg}"
 
 def numbers(text):
     return [float(n) for n in re.findall(r"-?[0-9.]+", text)]
@@ -49,16 +47,8 @@ def main(path, rim_radius, focal_length):
     path_data = groups["profile"].find(SVG + "path").get("d")
     values = numbers(path_data)
     points = [(values[i] - x0, y0 - values[i + 1]) for i in range(0, len(values), 2)]
+    faults += profile_faults(points, rim_radius, focal_length)
     scale = max(1.0, rim_radius)
-    for r, z in points:
-        if abs(z - r * r / (4 * focal_length)) > 1e-9 * scale:
-            faults.append(f"point ({r}, {z}) off the parabola")
-    if abs(points[0][0] + rim_radius) > 1e-9 * scale or abs(points[-1][0] - rim_radius) > 1e-9 * scale:
-        faults.append(f"profile runs from {points[0][0]} to {points[-1][0]}, not across the dish")
-    for (r1, _), (r2, _) in zip(points, points[1:]):
-        width = r2 - r1
-        if width <= 0 or width * width / (16 * focal_length) > TOLERANCE_MM * (1 + 1e-9):
-            faults.append(f"chord from r = {r1} to {r2} strays past {TOLERANCE_MM} mm")
     rim = groups["rim"].find(SVG + "line")
     if abs(float(rim.get("y1")) - (y0 - rim_radius**2 / (4 * focal_length))) > 1e-9 * scale:
         faults.append("rim line not at the depth of the rim")
@@ -66,6 +56,4 @@ def main(path, rim_radius, focal_length):
 
 
 if __name__ == "__main__":
-    found = main(sys.argv[1], float(sys.argv[2]), float(sys.argv[3]))
-    print("\n".join(found[:20]))
-    sys.exit(1 if found else 0)
+    run(main)

@@ -210,43 +210,51 @@ std::optional<std::string> inSmallTmpfs(const std::filesystem::path &folder,
     return result;
 }
 
-// What a failed write left: the message, then the folder's names, then the file.
-std::string aftermath(const std::filesystem::path &folder, const std::string &message) {
-    std::string names;
-    for (const std::string &name : entriesOf(folder))
-        names += name + " ";
-    return message + "\n" + names + "\n" + readWhole(folder / "template.pdf");
+// A failure only a file system of its own can provoke.
+struct FileSystemFailure {
+    const char *name;
+    bool readOnly;
+    size_t bytes; // written over the earlier file
+    const char *step;
+    int errorNumber;
+};
+
+void PrintTo(const FileSystemFailure &failure, std::ostream *out) {
+    *out << failure.name;
 }
 
-TEST(FileOutput, AFullDiskLeavesNoPartialFileAndKeepsTheEarlierOne) {
-    ScratchFolder scratch;
-    const auto folder = scratch / "disk";
-    std::filesystem::create_directory(folder);
-    const auto result = inSmallTmpfs(folder, [&] {
-        writeDirectly(folder / "template.pdf", earlier);
-        return aftermath(folder, failureOf(folder / "template.pdf", std::string(1 << 20, 'x')));
-    });
-    if (!result)
-        GTEST_SKIP() << "no private mount namespace here";
-    EXPECT_EQ(*result, failureMessage(folder / "template.pdf", "書き込みに失敗しました", ENOSPC) +
-                           "\n" + "template.pdf \n" + earlier);
-}
+class FileOutputOnSmallFileSystem : public testing::TestWithParam<FileSystemFailure> {};
 
-TEST(FileOutput, AReadOnlyFileSystemKeepsTheEarlierFile) {
+INSTANTIATE_TEST_SUITE_P(FileSystems, FileOutputOnSmallFileSystem,
+                         testing::Values(FileSystemFailure{"full", false, 1 << 20,
+                                                           "書き込みに失敗しました", ENOSPC},
+                                         FileSystemFailure{"read_only", true, 100,
+                                                           "一時ファイルを作成できません", EROFS}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The child reports what the failed write left: the message, the folder's names and
+// the earlier file.
+TEST_P(FileOutputOnSmallFileSystem, LeavesNoPartialFileAndKeepsTheEarlierOne) {
+    const FileSystemFailure failure = GetParam();
     ScratchFolder scratch;
     const auto folder = scratch / "disk";
+    const auto target = folder / "template.pdf";
     std::filesystem::create_directory(folder);
     const auto result = inSmallTmpfs(folder, [&] {
-        writeDirectly(folder / "template.pdf", earlier);
-        if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        writeDirectly(target, earlier);
+        if (failure.readOnly &&
+            mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             return std::string("remount failed: ") + std::strerror(errno);
-        return aftermath(folder, failureOf(folder / "template.pdf", content));
+        const std::string message = failureOf(target, std::string(failure.bytes, 'x'));
+        std::string names;
+        for (const std::string &name : entriesOf(folder))
+            names += name + " ";
+        return message + "\n" + names + "\n" + readWhole(target);
     });
     if (!result)
         GTEST_SKIP() << "no private mount namespace here";
-    EXPECT_EQ(*result,
-              failureMessage(folder / "template.pdf", "一時ファイルを作成できません", EROFS) +
-                  "\n" + "template.pdf \n" + earlier);
+    EXPECT_EQ(*result, failureMessage(target, failure.step, failure.errorNumber) + "\n" +
+                           "template.pdf \n" + earlier);
 }
 
 } // namespace

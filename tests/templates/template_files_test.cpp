@@ -35,7 +35,7 @@ Finished run(const std::string &command) {
 }
 
 std::string checkScript(const char *name) {
-    return std::string(ORVESSA_PYTHON3) + " " + ORVESSA_TEMPLATE_CHECKS + "/" + name;
+    return std::string(ORVESSA_PYTHON3) + " -B " + ORVESSA_TEMPLATE_CHECKS + "/" + name;
 }
 
 // What the reader is told about the dish, worked out apart from the writers.
