@@ -41,7 +41,7 @@ DishDesign designDish(std::string_view diameterText, std::string_view focalRatio
     requirePositive(step, "計算ステップ");
     requirePositive(eff, "効率(%)");
     if (eff > 1)
-        throw ENotPhysical("効率(%)", "100 以下");
+        throw ENotPhysical("効率(%)", " 100 以下");
     requirePositive(gigahertz, "fGHz");
 
     DishDesign dish{d,  fd, step, toDouble(efficiencyRead), gigahertz, wavelengthOf(gigahertz),
