@@ -30,13 +30,15 @@ long segmentsAcross(double rimRadius, double focalLength) {
     return std::max(segments + segments % 2, 2L);
 }
 
-// Evenly spaced, symmetric to the bit about the axis, with the vertex at r = 0.
+// Evenly spaced, symmetric to the bit about the axis, with the vertex at r = 0 and
+// the ends at exactly -R and R (the fraction is exactly -1 and 1 there).
 std::vector<PlanePoint> sampleParabola(double rimRadius, double focalLength) {
     const long segments = segmentsAcross(rimRadius, focalLength);
     std::vector<PlanePoint> points;
     points.reserve(static_cast<size_t>(segments) + 1);
     for (long i = 0; i <= segments; ++i) {
-        const double r = rimRadius * static_cast<double>(2 * i - segments) / segments;
+        const double fraction = static_cast<double>(2 * i - segments) / segments;
+        const double r = rimRadius * fraction;
         points.push_back({r, r * r / (4 * focalLength)});
     }
     return points;
