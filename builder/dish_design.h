@@ -15,15 +15,15 @@ struct ProfilePoint {
 // A physical dish: the five texts read as calcDish reads them, then refused unless
 // every quantity is a positive finite number and the efficiency at most 100 %.
 struct DishDesign {
-    double diameter;   // D, cm
-    double focalRatio; // F/D
-    double step;       // cm between listed radii
-    double efficiency; // %, as typed
-    double gigahertz;  // GHz, as typed
-    double wavelength; // lambda, m, as calcDish computes it
+    double diameter;                   // D, cm
+    double focalRatio;                 // F/D
+    double step;                       // cm between listed radii
+    double efficiency;                 // %, as typed
+    double gigahertz;                  // GHz, as typed
+    double wavelength;                 // lambda, m, as calcDish computes it
     std::vector<ProfilePoint> profile; // the list's points, centre first, rim last
-    std::string gainText;  // the gain as the window shows it, unpadded, with "."
-    std::string widthText; // the beam width likewise
+    std::string gainText;              // the gain as the window shows it, unpadded, with "."
+    std::string widthText;             // the beam width likewise
 };
 
 // Raises the CalcError calcDish would raise on the same texts, or the refusal of a
