@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "application.h"
+#include "decimal_separator.h"
 #include "diagram.h"
 #include "fonts.h"
 
@@ -31,6 +32,12 @@ QLineEdit *makeEdit(QWidget *parent, int x, int y, int width, const QString &tex
     auto *edit = new QLineEdit(text, parent);
     edit->setGeometry(x, y, width, 20);
     return edit;
+}
+
+// The defaults stand for numbers, so they are written as the locale in force at
+// start writes them.
+QString decimalText(const char *whole, const char *fraction) {
+    return QString::fromStdString(whole + orvessa::decimalSeparator() + fraction);
 }
 
 void setText(QLabel *label, const std::string &text) {
@@ -93,7 +100,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     listCursor_ = QTextCursor(Memo1->document());
 
     EdDia = makeEdit(this, 336, 56, 57, QStringLiteral("100"));
-    EdFD = makeEdit(this, 336, 88, 57, QStringLiteral("0.5"));
+    EdFD = makeEdit(this, 336, 88, 57, decimalText("0", "5"));
     EdStep = makeEdit(this, 336, 120, 57, QStringLiteral("5"));
 
     Button1 = new QPushButton(QStringLiteral("Calc."), this);
@@ -108,7 +115,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
                        minchoFont(13, FontStyle::Bold));
 
     EdEffi = makeEdit(this, 376, 176, 41, QStringLiteral("50"));
-    EdGHz = makeEdit(this, 376, 200, 41, QStringLiteral("2.401"));
+    EdGHz = makeEdit(this, 376, 200, 41, decimalText("2", "401"));
 
     setTabOrder(EdDia, EdFD);
     setTabOrder(EdFD, EdStep);

@@ -22,6 +22,16 @@ const QString defaultList = QStringLiteral(
     "  25.0 :    3.1\n  30.0 :    4.5\n  35.0 :    6.1\n  40.0 :    8.0\n  45.0 :   10.1\n"
     "  50.0 :   12.5\n");
 
+// The German locale built for the tests, taken up as a change of the regional
+// settings would be.
+void switchToGermanLocale() {
+    qputenv("LOCPATH", ORVESSA_LOCALES);
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    qunsetenv("LC_ALL");
+}
+
 } // namespace
 
 class WindowTest : public QObject {
@@ -230,16 +240,27 @@ class WindowTest : public QObject {
     }
 
     void followsTheLocaleSeparator() {
-        qputenv("LOCPATH", ORVESSA_LOCALES);
-        qputenv("LC_ALL", "de_DE.UTF-8");
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &change);
-        qunsetenv("LC_ALL");
+        switchToGermanLocale();
         QCOMPARE(orvessa::decimalSeparator(), std::string(","));
         setInputs(*form, {"100", "0,5", "80", "50", "2,401"});
         pressCalc(*form);
         QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("   0,0 :    0,0\n  50,0 :   12,5\n"));
         QCOMPARE(form->Label8->text(), QStringLiteral(" 25,0"));
+    }
+
+    void writesItsDefaultsWithTheSeparatorInForceAtStart() {
+        switchToGermanLocale();
+        TForm1 german;
+        german.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&german));
+        QCOMPARE(german.EdDia->text(), QStringLiteral("100"));
+        QCOMPARE(german.EdFD->text(), QStringLiteral("0,5"));
+        QCOMPARE(german.EdStep->text(), QStringLiteral("5"));
+        QCOMPARE(german.EdEffi->text(), QStringLiteral("50"));
+        QCOMPARE(german.EdGHz->text(), QStringLiteral("2,401"));
+        QCOMPARE(pressCalc(german).count, 0);
+        QCOMPARE(german.Label8->text(), QStringLiteral(" 25,0"));
+        QCOMPARE(german.Label12->text(), QStringLiteral("  8,0"));
     }
 
     void titleFromTheExecutableName_data() {
