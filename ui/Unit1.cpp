@@ -45,6 +45,13 @@ void setText(QLabel *label, const std::string &text) {
     label->adjustSize();
 }
 
+// A screen reader reads a label by its name alone, so a result is named by its row
+// as it reads across the window.
+void nameResult(QLabel *result, const QLabel *caption, const QLabel *unit) {
+    result->setAccessibleName(caption->text() + QLatin1Char(' ') + result->text().trimmed() +
+                              QLatin1Char(' ') + unit->text());
+}
+
 } // namespace
 
 // During a Calc. the lines gather and go into the list in one insertion, out of the
@@ -124,6 +131,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     setTabOrder(EdGHz, Button1);
     setTabOrder(Button1, Memo1);
 
+    EdDia->setAccessibleName(Label1->text());
+    EdFD->setAccessibleName(Label2->text());
+    EdStep->setAccessibleName(Label4->text());
+    EdEffi->setAccessibleName(Label9->text());
+    EdGHz->setAccessibleName(Label10->text());
+    Memo1->setAccessibleName(Label6->text().simplified());
+    nameResult(Label8, Label7, Label14);
+    nameResult(Label12, Label11, Label13);
+    EdDia->setFocus();
+
     move(192, 111);
     resize(441, headerHeight + 369);
 }
@@ -168,8 +185,10 @@ void TForm1::flushPoints() {
 
 void TForm1::showGain(const std::string &text) {
     setText(Label8, text);
+    nameResult(Label8, Label7, Label14);
 }
 
 void TForm1::showWidth(const std::string &text) {
     setText(Label12, text);
+    nameResult(Label12, Label11, Label13);
 }

@@ -4,6 +4,7 @@
 #include "decimal_separator.h"
 #include "errors.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,38 @@ class WindowTest : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), form->EdDia);
+    }
+
+    void startsWithTheFocusInTheDiameter() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->EdDia);
+    }
+
+    void namesTheControlsForAssistiveTools() {
+        const std::pair<QWidget *, QString> named[] = {
+            {form->EdDia, QStringLiteral("直径")},
+            {form->EdFD, QStringLiteral("F/D")},
+            {form->EdStep, QStringLiteral("計算ステップ")},
+            {form->EdEffi, QStringLiteral("効率(%)")},
+            {form->EdGHz, QStringLiteral("fGHz")},
+            {form->Memo1, QStringLiteral("Y : X (cm)")},
+            {form->Label8, QStringLiteral("Gain = xxxx dB")},
+            {form->Label12, QStringLiteral("3dB width = xxxx °")}};
+        for (const auto &[widget, name] : named) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
+    }
+
+    // A screen reader reads a label by its name alone, so the name carries the result.
+    void namesTheResultsWithWhatTheyShow() {
+        pressCalc(*form);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Label8)->text(QAccessible::Name),
+                 QStringLiteral("Gain = 25.0 dB"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Label12)->text(QAccessible::Name),
+                 QStringLiteral("3dB width = 8.0 °"));
+        QCOMPARE(form->Label8->text(), QStringLiteral(" 25.0"));
     }
 
     void enterInABoxDoesNotCalculate() {
