@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include <limits>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -28,8 +30,11 @@ QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFon
     return label;
 }
 
+// A paste is taken whole, as a multi-line box takes it, so that what the user
+// pasted is what is read.
 QLineEdit *makeEdit(QWidget *parent, int x, int y, int width, const QString &text) {
     auto *edit = new QLineEdit(text, parent);
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setGeometry(x, y, width, 20);
     return edit;
 }

@@ -11,6 +11,25 @@ namespace {
 // Characters that fit across a box even without a break: 60 full-width ones.
 constexpr qsizetype longestShownMessage = 80;
 constexpr qsizetype shortenedMessage = 60;
+// Of a quoted input too long for the box, its beginning and its end.
+constexpr qsizetype shownInputStart = 30;
+constexpr qsizetype shownInputEnd = 12;
+
+const QChar ellipsis(0x2026);
+
+// Cuts fall between characters, never inside a surrogate pair.
+QString firstCharacters(const QString &text, qsizetype count) {
+    if (count < text.size() && text.at(count).isLowSurrogate())
+        --count;
+    return text.left(count);
+}
+
+QString lastCharacters(const QString &text, qsizetype count) {
+    qsizetype from = text.size() - count;
+    if (from > 0 && text.at(from).isLowSurrogate())
+        ++from;
+    return text.mid(from);
+}
 
 } // namespace
 
@@ -24,6 +43,19 @@ QString messageForDisplay(const QString &message) {
     if (message.isEmpty() || message.back() <= QLatin1Char('.'))
         return message;
     return message + QLatin1Char('.');
+}
+
+QString boxMainLine(const QString &text) {
+    if (text.size() <= longestShownMessage)
+        return text;
+    const qsizetype closingQuote = text.lastIndexOf(QLatin1Char('\''));
+    const qsizetype inputLength = closingQuote - 1;
+    if (text.startsWith(QLatin1Char('\'')) && inputLength > shownInputStart + shownInputEnd) {
+        const QString input = text.mid(1, inputLength);
+        return text.left(1) + firstCharacters(input, shownInputStart) + ellipsis +
+               lastCharacters(input, shownInputEnd) + text.mid(closingQuote);
+    }
+    return firstCharacters(text, shortenedMessage) + ellipsis;
 }
 
 TApplication::TApplication(int &argc, char **argv)
@@ -57,11 +89,10 @@ void TApplication::showError(const QString &message) {
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     const QString text = messageForDisplay(message);
-    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, activeWindow());
+    QMessageBox box(QMessageBox::Critical, title_, boxMainLine(text), QMessageBox::Ok,
+                    activeWindow());
     box.setTextFormat(Qt::PlainText);
-    if (text.size() > longestShownMessage) {
-        box.setText(text.left(shortenedMessage) + QChar(0x2026));
+    if (box.text() != text)
         box.setDetailedText(text);
-    }
     box.exec();
 }

@@ -5,6 +5,7 @@
 #include "errors.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,9 +202,48 @@ class WindowTest : public QObject {
         QCOMPARE(shown.count, 1);
         QCOMPARE(shown.details, "'" + text + "' は浮動小数点数ではありません.");
         QVERIFY(shown.text.startsWith("'<i>%s%n</i>"));
+        QVERIFY(
+            shown.text.endsWith(QString(12, QChar(0x5B57)) + "' は浮動小数点数ではありません."));
         QVERIFY(shown.text.size() < 100);
         QVERIFY(shown.size.width() <= 800);
         QVERIFY(shown.size.height() <= 600);
+    }
+
+    void takesAPasteWhole() {
+        const QString pasted = QString(40000, QLatin1Char('9')) + QLatin1Char('x');
+        QGuiApplication::clipboard()->setText(pasted);
+        form->EdDia->clear();
+        form->EdDia->paste();
+        QCOMPARE(form->EdDia->text(), pasted);
+        const ShownBox shown = pressCalc(*form);
+        QCOMPARE(shown.details, "'" + pasted + "' は浮動小数点数ではありません.");
+    }
+
+    void shortensTheBoxLineInsideTheQuotes_data() {
+        const QString explanation = QStringLiteral("' は浮動小数点数ではありません.");
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("short") << "'abc" + explanation << "'abc" + explanation;
+        QTest::newRow("long input")
+            << "'" + QString(30, 'a') + QString(50, 'b') + QString(12, 'c') + explanation
+            << "'" + QString(30, 'a') + QChar(0x2026) + QString(12, 'c') + explanation;
+        QTest::newRow("quote inside the input")
+            << "'" + QString(40, '\'') + QString(40, 'd') + explanation
+            << "'" + QString(30, '\'') + QChar(0x2026) + QString(12, 'd') + explanation;
+        QTest::newRow("fits the box")
+            << "'" + QString(50, 'e') + explanation << "'" + QString(50, 'e') + explanation;
+        QTest::newRow("surrogate pairs at both cuts")
+            << "'x" + emoji.repeated(60) + "y" + explanation
+            << "'x" + emoji.repeated(14) + QChar(0x2026) + emoji.repeated(5) + "y" + explanation;
+        QTest::newRow("no quotes")
+            << QString(100, QChar(0x5B57)) << QString(60, QChar(0x5B57)) + QChar(0x2026);
+    }
+
+    void shortensTheBoxLineInsideTheQuotes() {
+        QFETCH(QString, message);
+        QFETCH(QString, line);
+        QCOMPARE(boxMainLine(message), line);
     }
 
     void leavesTheListAndCaretAloneOnABadDiameter() {
