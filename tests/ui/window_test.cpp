@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <map>
+
 using namespace orvessa::test;
 
 namespace {
@@ -32,6 +34,24 @@ void switchToGermanLocale() {
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
     qunsetenv("LC_ALL");
+}
+
+QString describe(const QWidget *control) {
+    QString text;
+    QDebug(&text) << control << control->geometry();
+    return text;
+}
+
+// The first and last columns of a label's glyphs, in the window's coordinates.
+std::pair<int, int> inkColumns(QLabel *label) {
+    const QImage image = label->grab().toImage();
+    std::pair<int, int> columns{image.width(), -1};
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128)
+                columns = {std::min(columns.first, x), std::max(columns.second, x)};
+    const int left = label->mapTo(label->window(), QPoint()).x();
+    return {left + columns.first, left + columns.second};
 }
 
 } // namespace
@@ -299,7 +319,100 @@ class WindowTest : public QObject {
         for (const QChar c : QStringLiteral("0123456789-.,: "))
             QCOMPARE(metrics.horizontalAdvance(c), digitWidth);
         QCOMPARE(QFontInfo(form->Memo1->font()).family(), QStringLiteral("IPAMincho"));
-        QCOMPARE(QFontInfo(form->EdDia->font()).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(form->EdDia->font()).family(), QStringLiteral("Ume P Gothic"));
+    }
+
+    // The header's Y, colon and X over the list's radial column, colons and depth
+    // column.
+    void headerStandsOverTheListColumns() {
+        pressCalc(*form);
+        const QFontMetricsF header(form->Label6->font());
+        const auto headerCell = [&](int index) {
+            const qreal left = form->Label6->mapTo(form.get(), QPoint()).x() +
+                               header.horizontalAdvance(form->Label6->text().left(index));
+            return std::pair(left, left + header.horizontalAdvance(form->Label6->text().at(index)));
+        };
+        const auto listX = [&](int index) {
+            QTextCursor cursor(form->Memo1->document());
+            cursor.setPosition(index);
+            return form->Memo1->viewport()
+                ->mapTo(form.get(), form->Memo1->cursorRect(cursor).topLeft())
+                .x();
+        };
+        // "  50.0 :   12.5": the radial value in 0-5, the colon at 7, the depth in 9-14.
+        const auto [yLeft, yRight] = headerCell(0);
+        QVERIFY(yLeft >= listX(0) && yRight <= listX(6));
+        QVERIFY(qAbs(headerCell(4).first - listX(7)) <= 3);
+        const auto [xLeft, xRight] = headerCell(9);
+        QVERIFY(xLeft >= listX(9) && xRight <= listX(15));
+    }
+
+    void labelsKeepTheirDesignWidths() {
+        const std::pair<QLabel *, int> designWidths[] = {
+            {form->Label1, 33},  {form->Label2, 30},  {form->Label3, 20},  {form->Label4, 87},
+            {form->Label5, 20},  {form->Label7, 48},  {form->Label8, 29},  {form->Label9, 38},
+            {form->Label10, 25}, {form->Label11, 88}, {form->Label12, 29}, {form->Label13, 13},
+            {form->Label14, 14}, {form->Label6, 121}};
+        for (const auto &[label, width] : designWidths)
+            QVERIFY2(qAbs(label->width() - width) <= 3,
+                     qPrintable(QString("%1 is %2 px").arg(label->text()).arg(label->width())));
+    }
+
+    void noControlOverlapsAnother() {
+        const auto checkNoOverlaps = [this] {
+            const QList<QWidget *> controls =
+                form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(controls.size(), 22); // and Label6 inside Panel1
+            for (QWidget *one : controls)
+                for (QWidget *other : controls)
+                    QVERIFY2(one == other || !one->geometry().intersects(other->geometry()),
+                             qPrintable(QString("%1 / %2").arg(describe(one), describe(other))));
+            QVERIFY(form->Panel1->rect().contains(form->Label6->geometry()));
+        };
+        checkNoOverlaps();
+        pressCalc(*form);
+        checkNoOverlaps();
+    }
+
+    // A five-character result fills its label to the unit's cell; its glyphs must
+    // stop short of the unit's.
+    void fiveCharacterResultsStopShortOfTheirUnits() {
+        form->showGain("100.0");
+        form->showWidth("100.0");
+        QVERIFY(inkColumns(form->Label8).second < inkColumns(form->Label14).first);
+        QVERIFY(inkColumns(form->Label12).second < inkColumns(form->Label13).first);
+    }
+
+    void boxesShowTheirValuesWhole_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        for (const char *value : {"10.368", "24.048", "1296.0", "-582.6"}) {
+            QTest::addRow("EdGHz %s", value) << "EdGHz" << value;
+            QTest::addRow("EdEffi %s", value) << "EdEffi" << value;
+        }
+        for (const char *value : {"10368.0", "1296.00", "-1234.5"}) {
+            QTest::addRow("EdDia %s", value) << "EdDia" << value;
+            QTest::addRow("EdStep %s", value) << "EdStep" << value;
+        }
+    }
+
+    // Shown whole: with the caret after the last character, the text is not scrolled,
+    // so its first character still stands where a one-character text's does.
+    void boxesShowTheirValuesWhole() {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        const std::map<QString, QLineEdit *> edits = {{"EdDia", form->EdDia},
+                                                      {"EdStep", form->EdStep},
+                                                      {"EdEffi", form->EdEffi},
+                                                      {"EdGHz", form->EdGHz}};
+        QLineEdit *edit = edits.at(box);
+        const auto startOfText = [edit](const QString &text) {
+            edit->setText(text);
+            edit->grab();
+            edit->setCursorPosition(0);
+            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        };
+        QCOMPARE(startOfText(value), startOfText(QStringLiteral("1")));
     }
 
     void drawsTheDiagram() {
