@@ -4,12 +4,14 @@
 #include "decimal_separator.h"
 #include "diagram.h"
 #include "fonts.h"
+#include "placement.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocument>
 
 #include <limits>
@@ -20,6 +22,10 @@ namespace {
 
 constexpr int headerHeight = 25;
 constexpr int listWidth = 201;
+constexpr QPoint designedPosition(192, 111);
+// With the frame of the design; the real one is known only once a window manager
+// has framed the window.
+constexpr QSize designedOuterSize(453, 425);
 
 // Labels size themselves to their text, here as the result labels change.
 QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFont &font) {
@@ -146,7 +152,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     nameResult(Label12, Label11, Label13);
     EdDia->setFocus();
 
-    move(192, 111);
+    move(placeOnScreen(screen()->availableGeometry(), designedOuterSize, designedPosition));
     resize(441, headerHeight + 369);
 }
 

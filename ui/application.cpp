@@ -3,6 +3,7 @@
 #include "decimal_separator.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -60,6 +61,9 @@ QString boxMainLine(const QString &text) {
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv), title_(applicationTitle(applicationFilePath())) {
+    setWindowIcon(QIcon(QStringLiteral(":/orvessa.svg")));
+    // The task bar and a Wayland desktop match the window to orvessa.desktop by it.
+    setDesktopFileName(QStringLiteral("orvessa"));
     orvessa::setDecimalSeparator(orvessa::localeDecimalSeparator());
 }
 

@@ -3,6 +3,7 @@
 #include "calc_presser.h"
 #include "decimal_separator.h"
 #include "errors.h"
+#include "placement.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -11,7 +12,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -447,6 +450,61 @@ class WindowTest : public QObject {
         QCOMPARE(pressCalc(german).count, 0);
         QCOMPARE(german.Label8->text(), QStringLiteral(" 25,0"));
         QCOMPARE(german.Label12->text(), QStringLiteral("  8,0"));
+    }
+
+    void carriesItsOwnIconAndDesktopName() {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("orvessa"));
+        const QImage icon = form->windowIcon().pixmap(64, 64).toImage();
+        QCOMPARE(icon.size(), QSize(64, 64));
+        QCOMPARE(icon.pixelColor(32, 24), QColor(0xd0, 0x40, 0x2b)); // the feed
+        QCOMPARE(icon.pixelColor(32, 45), QColor(0x1a, 0x3c, 0x6e)); // the support
+    }
+
+    // Run on the default offscreen screen and again on a 1280x1024 one at twice the
+    // scale, where the window's bottom would fall off the screen.
+    void standsWhereItsScreenAllows() {
+        const std::map<std::pair<int, int>, QPoint> placeOnScreenOf = {
+            {{800, 800}, QPoint(192, 111)}, {{640, 512}, QPoint(187, 87)}};
+        const QSize screen = form->screen()->availableGeometry().size();
+        const auto place = placeOnScreenOf.find({screen.width(), screen.height()});
+        QVERIFY2(place != placeOnScreenOf.end(), "a screen of a size the test does not know");
+        QCOMPARE(form->pos(), place->second);
+    }
+
+    void movesUpAndLeftJustEnoughToFit_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("full HD less a panel") << QRect(0, 0, 1920, 1040) << QPoint(192, 111);
+        QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QPoint(192, 111);
+        QTest::newRow("just fits") << QRect(0, 0, 645, 536) << QPoint(192, 111);
+        QTest::newRow("a pixel short each way") << QRect(0, 0, 644, 535) << QPoint(191, 110);
+        QTest::newRow("1280x1024 at twice the scale") << QRect(0, 0, 640, 512) << QPoint(187, 87);
+        QTest::newRow("wide but low") << QRect(0, 0, 1280, 480) << QPoint(192, 55);
+        QTest::newRow("panel on top") << QRect(0, 32, 640, 480) << QPoint(187, 87);
+        QTest::newRow("wide dock on the left") << QRect(250, 0, 1030, 1024) << QPoint(250, 111);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QPoint(1920, 111);
+        QTest::newRow("smaller than the window") << QRect(0, 24, 400, 300) << QPoint(0, 24);
+    }
+
+    void movesUpAndLeftJustEnoughToFit() {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, place);
+        QCOMPARE(placeOnScreen(available, QSize(453, 425), QPoint(192, 111)), place);
+    }
+
+    // Qt's own message names the cause; its advice to reinstall is no longer all there is.
+    void failsPlainlyWithoutADisplay() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        QProcess window;
+        window.setProcessEnvironment(environment);
+        window.start(ORVESSA_WINDOW, {});
+        QVERIFY(window.waitForFinished(60000));
+        QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(window.exitCode(), 1);
+        QVERIFY(window.readAllStandardError().contains("could not connect to display"));
     }
 
     void titleFromTheExecutableName_data() {
