@@ -15,7 +15,7 @@ QString installedFace(const QString &preferred, const QString &substitute) {
 }
 
 // Qt's emboldening thickens the strokes but keeps the advances, so the spacing
-// adds the pixel that the original's bold gives each glyph.
+// adds the pixel that the layout's synthesized bold gives each glyph.
 QFont font(const QString &family, int pixelSize, FontStyle style) {
     QFont font(family);
     font.setPixelSize(pixelSize);
@@ -28,7 +28,7 @@ QFont font(const QString &family, int pixelSize, FontStyle style) {
 
 } // namespace
 
-// Ume P Gothic's widths are those of the original's labels and boxes; IPA's
+// Ume P Gothic has the widths the labels and boxes were laid out for; IPA's
 // Gothic runs wider and scrolls a six-character value out of a small box.
 QFont gothicFont(int pixelSize, FontStyle style) {
     static const QString face =
@@ -36,8 +36,8 @@ QFont gothicFont(int pixelSize, FontStyle style) {
     return font(face, pixelSize, style);
 }
 
-// The pitch is rounded up to whole pixels, as the original's bitmap glyphs have
-// it, so that the header spans its design width and its letters stand over the
+// The pitch is rounded up to whole pixels, as the Windows face's bitmap glyphs
+// have it, so that the header spans its design width and its letters stand over the
 // list's columns as they were laid out.
 QFont minchoFont(int pixelSize, FontStyle style) {
     static const QString face =
