@@ -27,7 +27,7 @@ namespace orvessa {
 // "2.401" is 2401 / 1000 rounded once. The sign comes last. A value that is not
 // finite at the end makes the text invalid.
 struct ReadResult {
-    long double value;
+    Ext value;
     bool valid;
 };
 
