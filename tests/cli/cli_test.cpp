@@ -1,4 +1,6 @@
 // orvessa-calc run as a separate process, its bytes and exit status checked.
+#include "oracle_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -38,7 +40,7 @@ CalcRun runCalc(const std::vector<std::string> &args, const std::vector<std::str
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, err[0]);
 
-    std::vector<std::string> argStore{ORVESSA_CALC};
+    std::vector<std::string> argStore{ORVESSA_EMULATOR ORVESSA_CALC};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<std::string> envStore =
         env.empty() ? std::vector<std::string>{"LC_ALL=C.UTF-8"} : env;
@@ -54,7 +56,7 @@ CalcRun runCalc(const std::vector<std::string> &args, const std::vector<std::str
     envp.push_back(nullptr);
 
     pid_t pid;
-    EXPECT_EQ(posix_spawn(&pid, ORVESSA_CALC, &actions, nullptr, argv.data(), envp.data()), 0);
+    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
@@ -127,6 +129,31 @@ TEST(Cli, ShowsUsageForAnyOtherNumberOfArguments) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
         EXPECT_EQ(run.status, 2);
     }
+}
+
+// The oracle cases byte for byte from the program itself, so that a build for
+// another machine is checked as a whole.
+class OracleRuns : public testing::TestWithParam<orvessa::test::OracleCase> {};
+
+TEST_P(OracleRuns, PrintAndFailExactly) {
+    const orvessa::test::OracleCase &c = GetParam();
+    const std::string separator = c.separator;
+    ASSERT_TRUE(separator == "." || separator == ",") << "no locale for " << separator;
+    const CalcRun run = separator == "," ? runCalc(c.texts, germanLocale) : runCalc(c.texts);
+    const std::string error = c.error;
+    EXPECT_EQ(run.out, c.printed);
+    EXPECT_EQ(run.err, error.empty() ? "" : error + "\n");
+    EXPECT_EQ(run.status, error.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, OracleRuns, testing::ValuesIn(orvessa::test::oracleCases));
+
+TEST(Cli, PrintsTheLongAccumulatedProfile) {
+    const std::string expected = orvessa::test::accumulationPrinted(ORVESSA_CALC_TEST_DATA);
+    ASSERT_FALSE(expected.empty()) << "missing accumulation.txt";
+    const CalcRun run = runCalc(orvessa::test::accumulationTexts);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.status, 0);
 }
 
 } // namespace
