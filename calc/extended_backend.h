@@ -6,10 +6,12 @@
 #include "extended_soft.h"
 namespace orvessa {
 using Ext = soft::Extended;
-}
+using soft::toDouble;
+} // namespace orvessa
 #else
 #include "extended_x87.h"
 namespace orvessa {
 using Ext = x87::Extended;
-}
+using x87::toDouble;
+} // namespace orvessa
 #endif

@@ -82,4 +82,6 @@ class Extended {
     }
 };
 
+double toDouble(Extended a);
+
 } // namespace orvessa::x87
