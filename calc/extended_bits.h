@@ -16,6 +16,8 @@ struct ExtendedBits {
     bool operator==(const ExtendedBits &) const = default;
     constexpr bool negative() const { return signAndExponent >> 15; }
     constexpr int biasedExponent() const { return signAndExponent & 0x7FFF; }
+    // The value is significand * 2^scale().
+    constexpr int scale() const;
 };
 
 namespace extended_format {
@@ -25,6 +27,12 @@ inline constexpr int significandBits = 64;
 inline constexpr int lowestBitScale = -16445;
 inline constexpr int highestBitScale = 16320;
 } // namespace extended_format
+
+constexpr int ExtendedBits::scale() const {
+    const int biased = biasedExponent();
+    return biased == 0 ? extended_format::lowestBitScale
+                       : biased - 1 + extended_format::lowestBitScale;
+}
 
 // significand * 2^scale, negated when `negative`; the value must be exactly
 // representable, which holds for every value a back-end produces.

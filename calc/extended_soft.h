@@ -22,10 +22,7 @@ class Extended {
                               0, value < 0)) {}
 
     static constexpr Extended fromBits(ExtendedBits bits) {
-        const int biased = bits.biasedExponent();
-        const int scale = biased == 0 ? extended_format::lowestBitScale
-                                      : biased - 1 + extended_format::lowestBitScale;
-        return normalized(bits.significand, scale, bits.negative());
+        return normalized(bits.significand, bits.scale(), bits.negative());
     }
     constexpr ExtendedBits bits() const { return exactBits(significand_, scale_, negative_); }
 

@@ -4,10 +4,7 @@ namespace orvessa {
 
 void setMpfr(mpfr_ptr out, Ext value) {
     const ExtendedBits bits = value.bits();
-    const int biased = bits.biasedExponent();
-    const int scale = biased == 0 ? extended_format::lowestBitScale
-                                  : biased - 1 + extended_format::lowestBitScale;
-    mpfr_set_uj_2exp(out, bits.significand, scale, MPFR_RNDN);
+    mpfr_set_uj_2exp(out, bits.significand, bits.scale(), MPFR_RNDN);
     if (bits.negative())
         mpfr_neg(out, out, MPFR_RNDN);
 }
