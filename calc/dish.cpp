@@ -15,9 +15,9 @@ namespace {
 // doubles at the new Y, which is at most twice that at Y and so at most 2 Step);
 // so where R exceeds even 4 Step per allowed line the list is surely too long.
 // This also catches every Step too small to move Y below R, since such a Y is
-// beyond 2^52 Step.
+// beyond 2^52 Step. The product's rounding is far inside the margin from 3 to 4.
 bool surelyTooLong(double r, double step) {
-    return static_cast<long double>(r) > 4.0L * maxProfileLines * step;
+    return r > 4.0 * maxProfileLines * step;
 }
 
 } // namespace

@@ -119,7 +119,10 @@ inline CalcRun runProgram(const std::string &program, const std::vector<std::str
 inline CalcRun runCalc(const std::vector<std::string> &args,
                        const std::vector<std::string> &env = {},
                        Stdout stdoutTo = Stdout::captured) {
-    return runProgram(ORVESSA_CALC, args, env, stdoutTo);
+    // A program built for another machine runs under the emulator the tests run under.
+    std::vector<std::string> command{ORVESSA_EMULATOR ORVESSA_CALC};
+    command.insert(command.end(), args.begin(), args.end());
+    return runProgram(command.front(), {command.begin() + 1, command.end()}, env, stdoutTo);
 }
 
 } // namespace orvessa::test

@@ -1,5 +1,6 @@
 // orvessa-calc run as a separate process, its bytes and exit status checked.
 #include "calc_process.h"
+#include "oracle_cases.h"
 
 #include <string>
 #include <vector>
@@ -67,6 +68,31 @@ TEST(Cli, ShowsUsageForAnyOtherNumberOfArguments) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
         EXPECT_EQ(run.status, 2);
     }
+}
+
+// The oracle cases byte for byte from the program itself, so that a build for
+// another machine is checked as a whole.
+class OracleRuns : public testing::TestWithParam<orvessa::test::OracleCase> {};
+
+TEST_P(OracleRuns, PrintAndFailExactly) {
+    const orvessa::test::OracleCase &c = GetParam();
+    const std::string separator = c.separator;
+    ASSERT_TRUE(separator == "." || separator == ",") << "no locale for " << separator;
+    const CalcRun run = separator == "," ? runCalc(c.texts, germanLocale) : runCalc(c.texts);
+    const std::string error = c.error;
+    EXPECT_EQ(run.out, c.printed);
+    EXPECT_EQ(run.err, error.empty() ? "" : error + "\n");
+    EXPECT_EQ(run.status, error.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, OracleRuns, testing::ValuesIn(orvessa::test::oracleCases));
+
+TEST(Cli, PrintsTheLongAccumulatedProfile) {
+    const std::string expected = orvessa::test::accumulationPrinted(ORVESSA_CALC_TEST_DATA);
+    ASSERT_FALSE(expected.empty()) << "missing accumulation.txt";
+    const CalcRun run = runCalc(orvessa::test::accumulationTexts);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.status, 0);
 }
 
 } // namespace
