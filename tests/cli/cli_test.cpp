@@ -2,6 +2,7 @@
 #include "calc_process.h"
 #include "oracle_cases.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,17 @@ TEST(Cli, ShowsUsageForAnyOtherNumberOfArguments) {
     }
 }
 
+// The console writes a tab in an echoed text as \t; the oracle's messages hold
+// no other control character.
+std::string asTheConsoleEchoes(std::string message) {
+    for (std::size_t tab; (tab = message.find('\t')) != std::string::npos;)
+        message.replace(tab, 1, "\\t");
+    EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](unsigned char c) {
+        return c < 0x20 || c == 0x7f;
+    })) << message;
+    return message;
+}
+
 // The oracle cases byte for byte from the program itself, so that a build for
 // another machine is checked as a whole.
 class OracleRuns : public testing::TestWithParam<orvessa::test::OracleCase> {};
@@ -79,7 +91,7 @@ TEST_P(OracleRuns, PrintAndFailExactly) {
     const std::string separator = c.separator;
     ASSERT_TRUE(separator == "." || separator == ",") << "no locale for " << separator;
     const CalcRun run = separator == "," ? runCalc(c.texts, germanLocale) : runCalc(c.texts);
-    const std::string error = c.error;
+    const std::string error = asTheConsoleEchoes(c.error);
     EXPECT_EQ(run.out, c.printed);
     EXPECT_EQ(run.err, error.empty() ? "" : error + "\n");
     EXPECT_EQ(run.status, error.empty() ? 0 : 1);
