@@ -500,7 +500,8 @@ class WindowTest : public QObject {
         environment.insert("QT_QPA_PLATFORM", "xcb");
         QProcess window;
         window.setProcessEnvironment(environment);
-        window.start(ORVESSA_WINDOW, {});
+        QStringList command{ORVESSA_EMULATOR ORVESSA_WINDOW};
+        window.start(command.takeFirst(), command);
         QVERIFY(window.waitForFinished(60000));
         QCOMPARE(window.exitStatus(), QProcess::NormalExit);
         QCOMPARE(window.exitCode(), 1);
