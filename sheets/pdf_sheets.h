@@ -1,0 +1,14 @@
+#pragma once
+
+#include "template_geometry.h"
+
+#include <QByteArray>
+#include <QPageSize>
+
+namespace orvessa::sheets {
+
+// The template's tiled pages as a PDF document. Needs a QGuiApplication for the
+// fonts; raises ESheetPaintError.
+QByteArray sheetsPdf(const TemplateGeometry &geometry, const QPageSize &paper);
+
+} // namespace orvessa::sheets
