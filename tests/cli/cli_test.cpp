@@ -1,71 +1,11 @@
 // orvessa-calc run as a separate process, its bytes and exit status checked.
-#include <gtest/gtest.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "calc_process.h"
 
 #include <string>
 #include <vector>
 
-extern char **environ;
-
+namespace orvessa::test {
 namespace {
-
-struct CalcRun {
-    std::string out;
-    std::string err;
-    int status;
-};
-
-std::string readAll(int fd) {
-    std::string text;
-    char buffer[65536];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    close(fd);
-    return text;
-}
-
-CalcRun runCalc(const std::vector<std::string> &args, const std::vector<std::string> &env = {}) {
-    int out[2], err[2];
-    EXPECT_EQ(pipe(out), 0);
-    EXPECT_EQ(pipe(err), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, err[0]);
-
-    std::vector<std::string> argStore{ORVESSA_CALC};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<std::string> envStore =
-        env.empty() ? std::vector<std::string>{"LC_ALL=C.UTF-8"} : env;
-    for (const char *sanitizerOptions : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-        if (const char *value = getenv(sanitizerOptions))
-            envStore.push_back(std::string(sanitizerOptions) + "=" + value);
-    std::vector<char *> argv, envp;
-    for (std::string &arg : argStore)
-        argv.push_back(arg.data());
-    for (std::string &var : envStore)
-        envp.push_back(var.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-
-    pid_t pid;
-    EXPECT_EQ(posix_spawn(&pid, ORVESSA_CALC, &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    close(err[1]);
-    CalcRun run;
-    run.out = readAll(out[0]);
-    run.err = readAll(err[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 const std::vector<std::string> germanLocale{"LC_ALL=de_DE.UTF-8", "LOCPATH=" ORVESSA_LOCALES};
 
@@ -130,3 +70,4 @@ TEST(Cli, ShowsUsageForAnyOtherNumberOfArguments) {
 }
 
 } // namespace
+} // namespace orvessa::test
