@@ -1,5 +1,6 @@
 #include "pdf_sheets.h"
 
+#include "file_output.h"
 #include "sheet_painter.h"
 
 #include <QBuffer>
@@ -18,6 +19,12 @@ QByteArray sheetsPdf(const TemplateGeometry &geometry, const QPageSize &paper) {
         paintSheets(planSheets(geometry, sheetLayout(paper)), writer);
     }
     return document;
+}
+
+void writeSheetsPdf(const TemplateGeometry &geometry, const QPageSize &paper,
+                    const std::filesystem::path &target) {
+    const QByteArray document = sheetsPdf(geometry, paper);
+    writeFileWhole(target, std::string_view(document.constData(), document.size()));
 }
 
 } // namespace orvessa::sheets

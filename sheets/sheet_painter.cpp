@@ -23,7 +23,8 @@ constexpr double markArm = 4;
 constexpr double markRing = 2;
 constexpr double textLine = 5;
 constexpr double mapNumber = 6;
-constexpr double glyphShare = 0.7; // of a text box's height
+constexpr double glyphShare = 0.7; // of a text box's height, on the page
+constexpr double planeGlyphs = templateTextHeight / templateLineSpacing; // as the files have it
 
 const QString printAtFullSize = QStringLiteral(
     "Print at 100 % / actual size, no fitting to the page: each bar measures 100 mm.");
@@ -137,9 +138,11 @@ class SheetPainter {
             painter_.drawLine(QPointF(line.from.r, line.from.z), QPointF(line.to.r, line.to.z));
         painter_.drawEllipse(QPointF(drawing.focus.r, drawing.focus.z), drawing.focusRadius,
                              drawing.focusRadius);
-        drawText(toQt(drawing.focusLabel.box), drawing.focusLabel.text, Qt::AlignLeft);
+        drawText(toQt(drawing.focusLabel.box), drawing.focusLabel.text, Qt::AlignLeft, Turn::None,
+                 QFont::Normal, planeGlyphs);
         for (const PlaneText &line : drawing.title)
-            drawText(toQt(line.box), line.text, Qt::AlignLeft);
+            drawText(toQt(line.box), line.text, Qt::AlignLeft, Turn::None, QFont::Normal,
+                     planeGlyphs);
     }
 
     void drawMarks() {
@@ -225,14 +228,15 @@ class SheetPainter {
     // Fits one line of text into the box (current coordinates), in a font sized in
     // the device's own pixels so that the glyphs are never hinted at a tiny size.
     void drawText(const QRectF &box, const QString &text, Qt::Alignment alignment,
-                  Turn turn = Turn::None, QFont::Weight weight = QFont::Normal) {
+                  Turn turn = Turn::None, QFont::Weight weight = QFont::Normal,
+                  double glyphs = glyphShare) {
         const QRectF onDevice = painter_.worldTransform().mapRect(box);
         const bool upward = turn == Turn::Upward;
         const double height = upward ? onDevice.width() : onDevice.height();
         const double width = upward ? onDevice.height() : onDevice.width();
         QFont font = font_;
         font.setWeight(weight);
-        font.setPixelSize(std::max(1, qRound(height * glyphShare)));
+        font.setPixelSize(std::max(1, qRound(height * glyphs)));
         const double advance = QFontMetricsF(font, &device_).horizontalAdvance(text);
         if (advance > width)
             font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * width / advance)));

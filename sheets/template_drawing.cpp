@@ -6,14 +6,9 @@ namespace orvessa::sheets {
 
 namespace {
 
-constexpr double tickReach = 2.5; // above and below the rim line
-constexpr double axisBeyond = 5;  // past the vertex and past the focus or rim
-constexpr double focusRadius = 2;
-constexpr double focusCross = 4; // half the cross
-constexpr double textHeight = 5; // a line's box
-constexpr double titleWidth = 90;
-constexpr double titleGap = 10; // between the vertex and the title block
-constexpr double room = 5;      // round the whole drawing
+constexpr double focusCross = 4;     // half the cross over the focus
+constexpr double averageGlyph = 0.6; // of the text height: a line's width, roughly
+constexpr double room = 5;           // round the whole drawing
 
 PlaneRect boundsOf(const PlaneLine &line) {
     return {std::min(line.from.r, line.to.r), std::min(line.from.z, line.to.z),
@@ -46,29 +41,43 @@ std::vector<PlaneLine> guidesOf(const TemplateGeometry &geometry) {
     const double f = geometry.focalLength;
     std::vector<PlaneLine> guides{
         {{-R, h}, {R, h}},
-        {{0, -axisBeyond}, {0, std::max(f, h) + axisBeyond}},
+        {{0, geometry.axisBottom}, {0, geometry.axisTop}},
         {{-focusCross, f}, {focusCross, f}},
     };
     for (const double r : geometry.ticks)
-        guides.push_back({{r, h - tickReach}, {r, h + tickReach}});
+        guides.push_back({{r, h - templateTickHalfLength}, {r, h + templateTickHalfLength}});
     return guides;
 }
 
-PlaneText focusLabelOf(const TemplateGeometry &geometry) {
-    const double f = geometry.focalLength;
-    return {
-        {focusCross + 1, f - textHeight / 2, focusCross + 1 + titleWidth / 2, f + textHeight / 2},
-        QStringLiteral("focus, f = %1 mm").arg(f, 0, 'f', 1)};
+double widthOf(const std::string &line) {
+    return static_cast<double>(QString::fromStdString(line).size()) * averageGlyph *
+           templateTextHeight;
 }
 
-// Under the vertex, centred on the axis.
+// A box as tall as the text's size round a baseline, with room for the descenders.
+PlaneRect lineBox(double left, double baseline, double width) {
+    const double bottom = baseline - (templateLineSpacing - templateTextHeight);
+    return {left, bottom, left + width, bottom + templateLineSpacing};
+}
+
+PlaneText focusLabelOf(const TemplateGeometry &geometry) {
+    const double left = templateFocusRadius + templateLabelGap;
+    const double baseline = geometry.focalLength - templateTextHeight / 2;
+    return {lineBox(left, baseline, widthOf(geometry.focusLabel)),
+            QString::fromStdString(geometry.focusLabel)};
+}
+
+// Under the axis, from the left edge of the dish or of the block, whichever is wider.
 std::vector<PlaneText> titleOf(const TemplateGeometry &geometry) {
+    double width = 0;
+    for (const std::string &line : geometry.titleLines)
+        width = std::max(width, widthOf(line));
+    const double left = std::min(-geometry.rimRadius, -width / 2);
     std::vector<PlaneText> title;
-    double top = -titleGap;
+    double baseline = geometry.axisBottom;
     for (const std::string &line : geometry.titleLines) {
-        title.push_back({{-titleWidth / 2, top - textHeight, titleWidth / 2, top},
-                         QString::fromStdString(line)});
-        top -= textHeight;
+        baseline -= templateLineSpacing;
+        title.push_back({lineBox(left, baseline, width), QString::fromStdString(line)});
     }
     return title;
 }
@@ -76,8 +85,8 @@ std::vector<PlaneText> titleOf(const TemplateGeometry &geometry) {
 } // namespace
 
 TemplateDrawing layOutTemplate(const TemplateGeometry &geometry) {
-    TemplateDrawing drawing{geometry.profile, guidesOf(geometry),     {0, geometry.focalLength},
-                            focusRadius,      focusLabelOf(geometry), titleOf(geometry),
+    TemplateDrawing drawing{geometry.profile,    guidesOf(geometry),     {0, geometry.focalLength},
+                            templateFocusRadius, focusLabelOf(geometry), titleOf(geometry),
                             {0, 0, 0, 0}};
     PlaneRect bounds{0, 0, 0, 0};
     for (const PlanePoint &point : drawing.profile)
