@@ -39,6 +39,10 @@ void checkProfileLength(double r, double step) {
     }
 }
 
+double depthAt(double y, double d, double fd) {
+    return toDouble((Ext(y) * y) / ((Ext(4) * d) * fd));
+}
+
 double efficiencyFraction(Ext percent) {
     return toDouble(percent / 100);
 }

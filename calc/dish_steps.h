@@ -13,9 +13,7 @@ inline double nextY(double y, double step) {
 }
 
 // The depth X at radial distance Y: (Y * Y) / ((4 D) FD), the focal length never stored.
-inline double depthAt(double y, double d, double fd) {
-    return toDouble((Ext(y) * y) / ((Ext(4) * d) * fd));
-}
+double depthAt(double y, double d, double fd);
 
 // Raises ETooManyPoints when the profile for this R and Step > 0 would be longer than
 // maxProfileLines.

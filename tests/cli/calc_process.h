@@ -1,4 +1,5 @@
-// The one place that starts orvessa-calc for the tests: its bytes and exit status.
+// Starts orvessa-calc (and the programs that read its output) for the tests: their
+// bytes and exit status.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -56,12 +57,11 @@ inline void routeStdout(posix_spawn_file_actions_t &actions, Stdout target, cons
     posix_spawn_file_actions_addclose(&actions, out[1]);
 }
 
-// Runs orvessa-calc with args in the C.UTF-8 locale unless env gives another
+// Runs program with args in the C.UTF-8 locale unless env gives another
 // environment; the sanitizers' options are passed on. SIGPIPE is at its default, as
 // in a shell.
-inline CalcRun runCalc(const std::vector<std::string> &args,
-                       const std::vector<std::string> &env = {},
-                       Stdout stdoutTo = Stdout::captured) {
+inline CalcRun runProgram(const std::string &program, const std::vector<std::string> &args,
+                          const std::vector<std::string> &env, Stdout stdoutTo) {
     int out[2], err[2];
     EXPECT_EQ(pipe(out), 0);
     EXPECT_EQ(pipe(err), 0);
@@ -81,7 +81,7 @@ inline CalcRun runCalc(const std::vector<std::string> &args,
     posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
-    std::vector<std::string> argStore{ORVESSA_CALC};
+    std::vector<std::string> argStore{program};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<std::string> envStore =
         env.empty() ? std::vector<std::string>{"LC_ALL=C.UTF-8"} : env;
@@ -97,7 +97,8 @@ inline CalcRun runCalc(const std::vector<std::string> &args,
     envp.push_back(nullptr);
 
     pid_t pid;
-    EXPECT_EQ(posix_spawn(&pid, ORVESSA_CALC, &actions, &attributes, argv.data(), envp.data()), 0);
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data()),
+              0);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     close(out[1]);
@@ -112,6 +113,13 @@ inline CalcRun runCalc(const std::vector<std::string> &args,
     if (WIFSIGNALED(status))
         run.signal = WTERMSIG(status);
     return run;
+}
+
+// Every start of orvessa-calc in the tests goes through here.
+inline CalcRun runCalc(const std::vector<std::string> &args,
+                       const std::vector<std::string> &env = {},
+                       Stdout stdoutTo = Stdout::captured) {
+    return runProgram(ORVESSA_CALC, args, env, stdoutTo);
 }
 
 } // namespace orvessa::test
