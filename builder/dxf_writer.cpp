@@ -54,6 +54,22 @@ void writeHeader(DxfText &dxf) {
     dxf.pair(0, "ENDSEC");
 }
 
+void beginTable(DxfText &dxf, const char *name, int entries) {
+    dxf.pair(0, "TABLE");
+    dxf.pair(2, name);
+    dxf.pair(70, entries);
+}
+
+void writeLineType(DxfText &dxf) {
+    dxf.pair(0, "LTYPE");
+    dxf.pair(2, "CONTINUOUS");
+    dxf.pair(70, 0);
+    dxf.pair(3, "Solid line");
+    dxf.pair(72, 65);
+    dxf.pair(73, 0);
+    dxf.pair(40, 0.0);
+}
+
 void writeLayer(DxfText &dxf, const char *name, int colour) {
     dxf.pair(0, "LAYER");
     dxf.pair(2, name);
@@ -62,40 +78,33 @@ void writeLayer(DxfText &dxf, const char *name, int colour) {
     dxf.pair(6, "CONTINUOUS");
 }
 
-void writeTables(DxfText &dxf) {
-    dxf.pair(0, "SECTION");
-    dxf.pair(2, "TABLES");
-    dxf.pair(0, "TABLE");
-    dxf.pair(2, "LTYPE");
-    dxf.pair(70, 1);
-    dxf.pair(0, "LTYPE");
-    dxf.pair(2, "CONTINUOUS");
-    dxf.pair(70, 0);
-    dxf.pair(3, "Solid line");
-    dxf.pair(72, 65);
-    dxf.pair(73, 0);
-    dxf.pair(40, 0.0);
-    dxf.pair(0, "ENDTAB");
-    dxf.pair(0, "TABLE");
-    dxf.pair(2, "LAYER");
-    dxf.pair(70, 3);
-    writeLayer(dxf, "0", 7);
-    writeLayer(dxf, "PROFILE", 7); // white/black
-    writeLayer(dxf, "GUIDES", 5);  // blue
-    dxf.pair(0, "ENDTAB");
-    dxf.pair(0, "TABLE");
-    dxf.pair(2, "STYLE");
-    dxf.pair(70, 1);
+void writeTextStyle(DxfText &dxf) {
     dxf.pair(0, "STYLE");
     dxf.pair(2, "STANDARD");
     dxf.pair(70, 0);
-    dxf.pair(40, 0.0);
+    dxf.pair(40, 0.0); // no fixed height
     dxf.pair(41, 1.0);
     dxf.pair(50, 0.0);
     dxf.pair(71, 0);
     dxf.pair(42, templateTextHeight);
     dxf.pair(3, "txt");
     dxf.pair(4, "");
+}
+
+// The line type the layers name, the two layers and the style TEXT uses.
+void writeTables(DxfText &dxf) {
+    dxf.pair(0, "SECTION");
+    dxf.pair(2, "TABLES");
+    beginTable(dxf, "LTYPE", 1);
+    writeLineType(dxf);
+    dxf.pair(0, "ENDTAB");
+    beginTable(dxf, "LAYER", 3);
+    writeLayer(dxf, "0", 7);
+    writeLayer(dxf, "PROFILE", 7); // black on white, white on black
+    writeLayer(dxf, "GUIDES", 5);  // blue
+    dxf.pair(0, "ENDTAB");
+    beginTable(dxf, "STYLE", 1);
+    writeTextStyle(dxf);
     dxf.pair(0, "ENDTAB");
     dxf.pair(0, "ENDSEC");
 }
