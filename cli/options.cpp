@@ -8,9 +8,23 @@ namespace {
 
 constexpr std::size_t inputCount = 5;
 
+std::string optionOf(Mode mode) {
+    switch (mode) {
+    case Mode::summary:
+        return "--summary";
+    case Mode::csv:
+        return "--csv";
+    case Mode::templateFile:
+        return "--template";
+    case Mode::profile:
+        break;
+    }
+    return "";
+}
+
 std::string chooseMode(Invocation &invocation, Mode mode) {
     if (invocation.mode != Mode::profile && invocation.mode != mode)
-        return "--summary, --csv and --template exclude each other";
+        return optionOf(mode) + " and " + optionOf(invocation.mode) + " exclude each other";
     invocation.mode = mode;
     return "";
 }

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "diagram.h"
 #include "fonts.h"
+#include "template_menu.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -91,6 +92,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     listCursor_ = QTextCursor(Memo1->document());
+    attachTemplateMenu(*this);
 
     EdDia = makeEdit(this, 336, 56, 57, QStringLiteral("100"));
     EdFD = makeEdit(this, 336, 88, 57, QStringLiteral("0.5"));
