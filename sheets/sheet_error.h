@@ -13,4 +13,12 @@ class ESheetPaintError : public CalcError {
         : CalcError("ESheetPaintError", "型紙のページを描けません: " + step) {}
 };
 
+// A template too large to tile: more windows onto it than anyone would print.
+class ETooManySheets : public CalcError {
+  public:
+    explicit ETooManySheets(long limit)
+        : CalcError("ETooManySheets", "型紙のページの数が上限の " + std::to_string(limit) +
+                                          " を超えます: 直径を小さくしてください") {}
+};
+
 } // namespace orvessa::sheets

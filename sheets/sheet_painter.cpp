@@ -90,7 +90,7 @@ class SheetPainter {
             std::min(area.width() / covered.width(), area.height() / covered.height());
         const QPointF topLeft(area.center().x() - covered.width() * scale / 2, area.top());
         onPage(planeOnto(covered, topLeft, scale));
-        drawTemplate(scale);
+        drawTemplate(scale, covered);
         drawGrid(scale);
 
         onPage();
@@ -106,8 +106,8 @@ class SheetPainter {
         onPage();
         painter_.setClipRect(window);
         onPage(planeOnto(tile.window, window.topLeft(), 1));
-        drawTemplate(1);
-        drawMarks();
+        drawTemplate(1, tile.window);
+        drawMarks(tile.window);
         drawJoins(tile);
         painter_.restore();
 
@@ -122,14 +122,14 @@ class SheetPainter {
                        .arg(tile.column));
     }
 
-    // In plane coordinates, `scale` mm of paper to the mm.
-    void drawTemplate(double scale) {
+    // In plane coordinates, `scale` mm of paper to the mm; of the profile only what
+    // lies across `window`, so that each page holds its own part alone.
+    void drawTemplate(double scale, const PlaneRect &window) {
         const TemplateDrawing &drawing = plan_.drawing;
         painter_.setBrush(Qt::NoBrush);
         painter_.setPen(pen(profilePen / scale));
         QPolygonF profile;
-        profile.reserve(static_cast<qsizetype>(drawing.profile.size()));
-        for (const PlanePoint &point : drawing.profile)
+        for (const PlanePoint &point : drawing.profileAcross(window.left, window.right))
             profile << QPointF(point.r, point.z);
         painter_.drawPolyline(profile);
 
@@ -145,9 +145,13 @@ class SheetPainter {
                      planeGlyphs);
     }
 
-    void drawMarks() {
+    // The marks that fall on this page.
+    void drawMarks(const PlaneRect &window) {
+        const PlaneRect reach = window.grown(markArm);
         painter_.setPen(pen(guidePen));
         for (const PlanePoint &mark : alignmentMarks(plan_.grid)) {
+            if (!reach.intersects({mark.r, mark.z, mark.r, mark.z}))
+                continue;
             const QPointF centre(mark.r, mark.z);
             painter_.drawEllipse(centre, markRing, markRing);
             painter_.drawLine(centre - QPointF(markArm, 0), centre + QPointF(markArm, 0));
@@ -178,8 +182,8 @@ class SheetPainter {
     void drawGrid(double scale) {
         int number = 0;
         auto tile = plan_.tiles.begin();
-        for (int row = 1; row <= plan_.grid.rows; ++row)
-            for (int column = 1; column <= plan_.grid.columns; ++column) {
+        for (long row = 1; row <= plan_.grid.rows; ++row)
+            for (long column = 1; column <= plan_.grid.columns; ++column) {
                 const QRectF window = toQt(plan_.grid.window(row, column));
                 const bool printed =
                     tile != plan_.tiles.end() && tile->row == row && tile->column == column;

@@ -1,5 +1,7 @@
 #include "sheet_plan.h"
 
+#include "sheet_error.h"
+
 namespace orvessa::sheets {
 
 namespace {
@@ -29,6 +31,8 @@ SheetPlan planSheets(const TemplateGeometry &geometry, const QPageLayout &layout
     TemplateDrawing drawing = layOutTemplate(geometry);
     const TileGrid grid =
         planGrid(drawing.bounds, frame.window.width(), frame.window.height(), tileOverlap);
+    if (grid.rows * grid.columns > maxSheetWindows)
+        throw ETooManySheets(maxSheetWindows);
     std::vector<Tile> tiles =
         tilesHolding(grid, [&drawing](const PlaneRect &window) { return drawing.reaches(window); });
     return {layout, frame, std::move(drawing), grid, std::move(tiles)};

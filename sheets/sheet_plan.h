@@ -30,13 +30,15 @@ struct SheetPlan {
     int pageCount() const { return 1 + static_cast<int>(tiles.size()); }
 };
 
-constexpr double sheetMargin = 10; // mm all round
-constexpr double tileOverlap = 10; // mm that neighbouring pages share
+constexpr double sheetMargin = 10;      // mm all round
+constexpr double tileOverlap = 10;      // mm that neighbouring pages share
+constexpr long maxSheetWindows = 10000; // the grid of a dish some 30 m across
 
 // The paper as the pages use it: 10 mm margins, the given orientation.
 QPageLayout sheetLayout(const QPageSize &paper,
                         QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
+// Raises ETooManySheets when the grid would pass maxSheetWindows.
 SheetPlan planSheets(const TemplateGeometry &geometry, const QPageLayout &layout);
 
 } // namespace orvessa::sheets

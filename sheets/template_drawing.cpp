@@ -100,9 +100,23 @@ TemplateDrawing layOutTemplate(const TemplateGeometry &geometry) {
     return drawing;
 }
 
+std::span<const PlanePoint> TemplateDrawing::profileAcross(double left, double right) const {
+    const auto before = [](const PlanePoint &point, double r) { return point.r < r; };
+    auto first = std::lower_bound(profile.begin(), profile.end(), left, before);
+    if (first != profile.begin())
+        --first;
+    auto last = std::lower_bound(first, profile.end(), right, before);
+    if (last != profile.end())
+        ++last;
+    return {first, last};
+}
+
+// Only the run of the profile across the rectangle is looked at: a wide dish has
+// many pages and long profiles.
 bool TemplateDrawing::reaches(const PlaneRect &rect) const {
-    for (std::size_t i = 1; i < profile.size(); ++i)
-        if (crosses({profile[i - 1], profile[i]}, rect))
+    const std::span<const PlanePoint> run = profileAcross(rect.left, rect.right);
+    for (std::size_t i = 1; i < run.size(); ++i)
+        if (crosses({run[i - 1], run[i]}, rect))
             return true;
     const auto lineIn = [&rect](const PlaneLine &line) { return crosses(line, rect); };
     const auto textIn = [&rect](const PlaneText &text) { return text.box.intersects(rect); };

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 namespace orvessa::sheets {
@@ -33,6 +34,11 @@ struct TemplateDrawing {
 
     // Whether any of it lies in the rectangle.
     bool reaches(const PlaneRect &rect) const;
+
+    // The run of the profile (which goes from left to right) that can reach between
+    // r = left and r = right: from the last point at or before left to the first at
+    // or past right.
+    std::span<const PlanePoint> profileAcross(double left, double right) const;
 };
 
 TemplateDrawing layOutTemplate(const TemplateGeometry &geometry);

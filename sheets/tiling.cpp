@@ -8,20 +8,22 @@ namespace {
 
 // Lengths come from floating-point sums: a drawing that fits to a micrometre fits.
 constexpr double slack = 1e-6;
+constexpr long mostTiles = 1000000000;
 
 } // namespace
 
-int tilesAcross(double length, double window, double overlap) {
+long tilesAcross(double length, double window, double overlap) {
     const double beyondFirst = length - window;
     if (beyondFirst <= slack)
         return 1;
-    return 1 + static_cast<int>(std::ceil((beyondFirst - slack) / (window - overlap)));
+    const double more = std::ceil((beyondFirst - slack) / (window - overlap));
+    return more < mostTiles ? 1 + static_cast<long>(more) : mostTiles;
 }
 
 TileGrid planGrid(const PlaneRect &drawing, double windowWidth, double windowHeight,
                   double overlap) {
-    const int columns = tilesAcross(drawing.width(), windowWidth, overlap);
-    const int rows = tilesAcross(drawing.height(), windowHeight, overlap);
+    const long columns = tilesAcross(drawing.width(), windowWidth, overlap);
+    const long rows = tilesAcross(drawing.height(), windowHeight, overlap);
     const double width = columns * (windowWidth - overlap) + overlap;
     const double height = rows * (windowHeight - overlap) + overlap;
     const double left = drawing.left - (width - drawing.width()) / 2;
@@ -34,7 +36,7 @@ TileGrid planGrid(const PlaneRect &drawing, double windowWidth, double windowHei
             overlap};
 }
 
-PlaneRect TileGrid::window(int row, int column) const {
+PlaneRect TileGrid::window(long row, long column) const {
     const double left = covered.left + (column - 1) * (windowWidth - overlap);
     const double top = covered.top - (row - 1) * (windowHeight - overlap);
     return {left, top - windowHeight, left + windowWidth, top};
@@ -43,8 +45,8 @@ PlaneRect TileGrid::window(int row, int column) const {
 std::vector<Tile> tilesHolding(const TileGrid &grid,
                                const std::function<bool(const PlaneRect &)> &holdsSomething) {
     std::vector<Tile> tiles;
-    for (int row = 1; row <= grid.rows; ++row)
-        for (int column = 1; column <= grid.columns; ++column)
+    for (long row = 1; row <= grid.rows; ++row)
+        for (long column = 1; column <= grid.columns; ++column)
             if (const PlaneRect window = grid.window(row, column); holdsSomething(window))
                 tiles.push_back({row, column, window});
     return tiles;
@@ -52,8 +54,8 @@ std::vector<Tile> tilesHolding(const TileGrid &grid,
 
 std::vector<PlanePoint> alignmentMarks(const TileGrid &grid) {
     std::vector<PlanePoint> marks;
-    for (int row = 1; row <= grid.rows; ++row)
-        for (int column = 1; column <= grid.columns; ++column) {
+    for (long row = 1; row <= grid.rows; ++row)
+        for (long column = 1; column <= grid.columns; ++column) {
             const PlaneRect window = grid.window(row, column);
             if (column < grid.columns) {
                 const double r = window.right - grid.overlap / 2;

@@ -13,24 +13,25 @@ namespace orvessa::sheets {
 // at the left.
 struct TileGrid {
     PlaneRect covered; // the whole grid
-    int columns;
-    int rows;
+    long columns;
+    long rows;
     double windowWidth;
     double windowHeight;
     double overlap;
 
-    PlaneRect window(int row, int column) const;
+    PlaneRect window(long row, long column) const;
 };
 
 // The fewest windows across one length: n windows cover n (window - overlap) + overlap.
-int tilesAcross(double length, double window, double overlap);
+// Past a billion the count stops growing: such a grid is refused anyway.
+long tilesAcross(double length, double window, double overlap);
 
 TileGrid planGrid(const PlaneRect &drawing, double windowWidth, double windowHeight,
                   double overlap);
 
 struct Tile {
-    int row;
-    int column;
+    long row;
+    long column;
     PlaneRect window;
 };
 

@@ -23,9 +23,9 @@ TEST_P(LeftOutPages, WouldHoldNoneOfTheDishItsRimOrItsAxis) {
     const double R = geometry.rimRadius;
     const double f = geometry.focalLength;
     const double h = R * R / (4 * f);
-    int leftOut = 0;
-    for (int row = 1; row <= plan.grid.rows; ++row)
-        for (int column = 1; column <= plan.grid.columns; ++column) {
+    long leftOut = 0;
+    for (long row = 1; row <= plan.grid.rows; ++row)
+        for (long column = 1; column <= plan.grid.columns; ++column) {
             const bool printed =
                 std::any_of(plan.tiles.begin(), plan.tiles.end(), [&](const Tile &tile) {
                     return tile.row == row && tile.column == column;
@@ -41,7 +41,7 @@ TEST_P(LeftOutPages, WouldHoldNoneOfTheDishItsRimOrItsAxis) {
             for (double z = 0; z <= std::max(f, h); z += 0.05)
                 ASSERT_FALSE(inside(window, 0, z)) << "the axis at z " << z;
         }
-    EXPECT_EQ(leftOut + static_cast<int>(plan.tiles.size()), plan.grid.rows * plan.grid.columns);
+    EXPECT_EQ(leftOut + static_cast<long>(plan.tiles.size()), plan.grid.rows * plan.grid.columns);
     if (std::string(GetParam().name) == "three_metres_a4") {
         EXPECT_GT(leftOut, 0) << "a wide dish leaves out the pages below its curve";
     }

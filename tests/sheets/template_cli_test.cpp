@@ -121,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"no_extension", "template", oneMetre, "ETemplateFileType"},
         Refusal{"missing_folder", "absent/template.pdf", oneMetre, "EFileWriteError"},
         Refusal{"not_a_dish", "template.pdf", {"0", "0.5", "5", "50", "10"}, "ENotPhysical"},
-        Refusal{"bad_text", "template.svg", {"100", "x", "5", "50", "10"}, "EConvertError"}),
+        Refusal{"bad_text", "template.svg", {"100", "x", "5", "50", "10"}, "EConvertError"},
+        Refusal{
+            "too_many_pages", "template.pdf", {"1e5", "0.4", "1e3", "50", "10"}, "ETooManySheets"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TemplateRefusals, NameTheThreeTypes) {

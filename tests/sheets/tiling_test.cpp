@@ -1,3 +1,5 @@
+#include "sheet_error.h"
+#include "sheet_plan.h"
 #include "tiling.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,14 @@ TEST(AlignmentMarks, LieInTheMiddleOfEachSharedBand) {
         EXPECT_LT(mark.z, grid.covered.top);
     }
     EXPECT_NE(marks[0].z, marks[1].z);
+}
+
+// A dish a kilometre across: refused before any page is planned.
+TEST(PlanSheets, RefusesAGridNoOneWouldPrint) {
+    const orvessa::TemplateGeometry huge{
+        500000, 400000, 156250, {{-500000, 156250}, {0, 0}, {500000, 156250}}, {}, {},
+        "",     -5,     400005};
+    EXPECT_THROW(planSheets(huge, sheetLayout(QPageSize(QPageSize::A4))), ETooManySheets);
 }
 
 } // namespace
