@@ -4,8 +4,8 @@
 
 namespace orvessa {
 
-inline double degreesFrom(double radians) {
-    return radians * (180 / std::numbers::pi);
+inline long double degreesFrom(long double radians) {
+    return radians * (180 / std::numbers::pi_v<long double>);
 }
 
 } // namespace orvessa

@@ -22,6 +22,12 @@ std::vector<ProfilePoint> listPoints(double d, double fd, double step) {
     return points;
 }
 
+// The builder's lengths are at most f + h + R; beyond the double range they are
+// reported as the overflow they are, not written as infinities.
+void checkLengthsFit(double d, double fd, double rimDepth) {
+    toDouble((Ext(fd) * d + rimDepth) + Ext(d) / 2);
+}
+
 } // namespace
 
 // The texts are read in calcDish's order with its errors; only then is the dish
@@ -47,6 +53,7 @@ DishDesign designDish(std::string_view diameterText, std::string_view focalRatio
     DishDesign dish{d,  fd, step, toDouble(efficiencyRead), gigahertz, wavelengthOf(gigahertz),
                     {}, {}, {}};
     dish.profile = listPoints(d, fd, step);
+    checkLengthsFit(d, fd, dish.profile.back().depth);
     dish.gainText = formatOneDecimal(gainOf(d, eff, dish.wavelength), 0, ".");
     dish.widthText = formatOneDecimal(beamWidthOf(d, dish.wavelength), 0, ".");
     return dish;

@@ -29,6 +29,6 @@ inline constexpr std::array<std::string_view, 7> pointColumnKeys{
 PointColumns pointColumns(const ProfilePoint &point, const BuilderSummary &summary);
 
 // The columns as an array in the order of pointColumnKeys.
-std::array<double, 7> columnValues(const PointColumns &columns);
+std::array<double, pointColumnKeys.size()> columnValues(const PointColumns &columns);
 
 } // namespace orvessa

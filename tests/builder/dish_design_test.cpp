@@ -36,6 +36,7 @@ const DishCase dishes[] = {
     {"accumulated radius just short of the rim", {"2", "0.5", "0.1", "50", "2.401"}, ".", 12},
     {"100,000 lines", {"199998", "0.5", "1", "50", "2.401"}, ".", 100000},
     {"comma locale", {"60", "0,4", "10", "55", "10,45"}, ",", 4},
+    {"so deep that a double's slope squared overflows", {"1", "1e-300", "0.1", "50", "10"}, ".", 6},
 };
 
 // Collects what calcDish shows for the same texts: the truth the design must match.
@@ -111,7 +112,7 @@ TEST_P(Dishes, SummarizeAsTheFormulasSay) {
     const DishDesign dish = design();
     const BuilderSummary s = summarize(dish);
     const ReferenceSummary r = referenceSummary(dish.diameter, dish.focalRatio, dish.gigahertz);
-    const long double size = dish.diameter;
+    const long double size = std::fmax(dish.diameter, r.dishDepth); // h - x cancels down to ulp(h)
     EXPECT_TRUE(closeTo(s.focalLength, r.focalLength, size));
     EXPECT_TRUE(closeTo(s.dishDepth, r.dishDepth, size));
     EXPECT_TRUE(closeTo(s.focusAboveRim, r.focusAboveRim, size)) << s.focusAboveRim;
@@ -127,7 +128,7 @@ TEST_P(Dishes, GiveEveryPointsColumnsAsTheFormulasSay) {
     const DishDesign dish = design();
     const BuilderSummary s = summarize(dish);
     const ReferenceSummary r = referenceSummary(dish.diameter, dish.focalRatio, dish.gigahertz);
-    const long double size = dish.diameter;
+    const long double size = std::fmax(dish.diameter, r.dishDepth); // h - x cancels down to ulp(h)
     for (const ProfilePoint &point : dish.profile) {
         const PointColumns c = pointColumns(point, s);
         const ReferencePoint e =

@@ -55,8 +55,10 @@ const RefusalCase refusals[] = {
     {{"1e400", "abc", "5", "50", "2.401"}, "EOverflow: 浮動小数点数のオーバーフロー"},
     {{"100", "0.5", "5", "2e310", "2.401"}, "EOverflow: 浮動小数点数のオーバーフロー"},
     {{"100", "0.5", "5", "50", "1e400"}, "EOverflow: 浮動小数点数のオーバーフロー"},
-    // A buildable dish still meets calcDish's limits and arithmetic errors.
+    // A buildable dish still meets calcDish's limits and arithmetic errors, and a
+    // focal length beyond the double range overflows.
     {{"2e160", "1e-300", "1e159", "50", "2.401"}, "EOverflow: 浮動小数点数のオーバーフロー"},
+    {{"1e150", "1e160", "1e149", "50", "2.401"}, "EOverflow: 浮動小数点数のオーバーフロー"},
     {{"1e-200", "0.5", "5", "50", "2.401"}, "EZeroDivide: 0 による浮動小数点数除算"},
 };
 

@@ -31,6 +31,7 @@ const ModeCase dishes[] = {
     {"worked example", {"60", "0.4", "10", "55", "10"}, false},
     {"the window's defaults", {"100", "0.5", "5", "50", "2.401"}, false},
     {"deep dish, focus inside", {"120", "0.2", "3", "60", "5.76"}, false},
+    {"focus a hair inside the rim plane", {"100", "0.2499999999", "5", "50", "2.401"}, false},
     {"flat dish", {"300", "1.2", "7", "65", "1.296"}, false},
     {"step not dividing the radius", {"10", "0.5", "0.75", "50", "2.401"}, false},
     {"100,000 lines", {"199998", "0.5", "1", "50", "2.401"}, false},
@@ -104,6 +105,8 @@ TEST_P(Modes, SummaryHoldsTheFormulasToABuildersResolution) {
         const std::string value = lines[row].substr(prefix.size());
         const double unit = std::pow(10.0, -decimalsOf(value));
         EXPECT_LE(unit, summaryKeys[row].resolution) << lines[row];
+        const bool zero = value.find_first_not_of("-0.") == std::string::npos;
+        EXPECT_FALSE(zero && value[0] == '-') << lines[row];
         EXPECT_LE(std::fabs(std::strtod(value.c_str(), nullptr) - referenceValue(r, row)),
                   unit / 2 * (1 + 1e-9))
             << lines[row];
