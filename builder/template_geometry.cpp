@@ -22,20 +22,23 @@ constexpr double largeSpacing = 100;
 // sqrt(16 f tolerance) keep the polyline within the tolerance.
 long segmentsAcross(double rimRadius, double focalLength) {
     const double widest = std::sqrt(16 * focalLength * templateTolerance);
-    const double segments = std::ceil(2 * rimRadius / widest);
-    if (!(segments < maxTemplatePoints))
+    const double needed = std::ceil(2 * rimRadius / widest);
+    // Made even, the count gains at most one, and the points are one more still.
+    if (!(needed < maxTemplatePoints - 1))
         throw ETemplateTooLarge();
-    const long even = static_cast<long>(segments) + static_cast<long>(segments) % 2;
-    return even < 2 ? 2 : even;
+    const long segments = static_cast<long>(needed);
+    return std::max(segments + segments % 2, 2L);
 }
 
-// Evenly spaced, symmetric to the bit about the axis, with the vertex at r = 0.
+// Evenly spaced, symmetric to the bit about the axis, with the vertex at r = 0 and
+// the ends at exactly -R and R (the fraction is exactly -1 and 1 there).
 std::vector<PlanePoint> sampleParabola(double rimRadius, double focalLength) {
     const long segments = segmentsAcross(rimRadius, focalLength);
     std::vector<PlanePoint> points;
     points.reserve(static_cast<size_t>(segments) + 1);
     for (long i = 0; i <= segments; ++i) {
-        const double r = rimRadius * static_cast<double>(2 * i - segments) / segments;
+        const double fraction = static_cast<double>(2 * i - segments) / segments;
+        const double r = rimRadius * fraction;
         points.push_back({r, r * r / (4 * focalLength)});
     }
     return points;
