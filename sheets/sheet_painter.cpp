@@ -43,8 +43,7 @@ QTransform planeOnto(const PlaneRect &window, const QPointF &topLeft, double sca
 }
 
 QPen pen(double width, Qt::PenStyle style = Qt::SolidLine, QColor color = Qt::black) {
-    QPen pen(color, width, style, Qt::FlatCap, Qt::RoundJoin);
-    return pen;
+    return QPen(color, width, style, Qt::FlatCap, Qt::RoundJoin);
 }
 
 class SheetPainter {
