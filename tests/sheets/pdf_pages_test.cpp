@@ -111,6 +111,8 @@ TEST_P(PdfPages, LabelEveryPageWithItsPlace) {
     const SheetPlan sheets = plan();
     ASSERT_GE(pages.size(), sheets.pageCount());
     EXPECT_TRUE(pages[0].contains(QStringLiteral("assembly map"))) << pages[0].toStdString();
+    for (const std::string &line : GetParam().geometry().titleLines)
+        EXPECT_TRUE(pages[0].contains(QString::fromStdString(line))) << line;
     for (int page = 0; page < sheets.pageCount(); ++page)
         EXPECT_TRUE(pages[page].contains(QStringLiteral("Print at 100 % / actual size")));
     const int tiles = static_cast<int>(sheets.tiles.size());
@@ -138,6 +140,20 @@ TEST_P(PdfPages, ShowBothBarsAtOneHundredMillimetres) {
         EXPECT_NEAR(longestThickRun(grey, false), 1000, 2) << "across, page " << page;
         EXPECT_NEAR(longestThickRun(grey, true), 1000, 2) << "down, page " << page;
     }
+}
+
+// The map's own title block is printed to be read, not only the reduced drawing's.
+TEST_P(PdfPages, PrintTheTitleBlockReadablyOnTheMap) {
+    const QString words =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">F/D<"));
+    double tallest = 0;
+    for (const auto &match : word.globalMatch(words))
+        tallest = std::max(tallest, match.captured(2).toDouble() - match.captured(1).toDouble());
+    EXPECT_GT(tallest, 8) << "points high";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, PdfPages, testing::ValuesIn(orvessa::test::templateDishes),

@@ -6,6 +6,7 @@
 
 #include <QPageSize>
 
+#include <ostream>
 #include <string>
 
 namespace orvessa::test {
@@ -27,6 +28,10 @@ struct TemplateDish {
         return makeTemplate(designDish(diameter, focalRatio, step, "50", "10"));
     }
 };
+
+inline void PrintTo(const TemplateDish &dish, std::ostream *out) {
+    *out << dish.name;
+}
 
 inline const TemplateDish templateDishes[] = {
     {"small_a4", "10", "0.4", "1", "a4"},
