@@ -62,8 +62,7 @@ std::string helpText(std::span<const Option> options) {
            "\n"
            "Exit status: 0 on success; 1 when the calculation or the template's file\n"
            "fails (one line \"Kind: message\" on standard error) or standard output\n"
-           "cannot be written;\n"
-           "2 for arguments that cannot be taken.\n";
+           "cannot be written; 2 for arguments that cannot be taken.\n";
 }
 
 std::string versionText() {
