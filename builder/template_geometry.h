@@ -17,11 +17,11 @@ struct PlanePoint {
 
 // The one drawing every template file and page is made from.
 struct TemplateGeometry {
-    double rimRadius;                // R, mm
-    double focalLength;              // f, mm: the focus on the axis
-    double rimDepth;                 // h, mm: the rim line, across the rim
-    std::vector<PlanePoint> profile; // z = r^2 / (4 f) from -R to R, within 0.05 mm
-    std::vector<double> ticks;       // r of each tick on the rim line, mm
+    double rimRadius;                    // R, mm
+    double focalLength;                  // f, mm: the focus on the axis
+    double rimDepth;                     // h, mm: the rim line, across the rim
+    std::vector<PlanePoint> profile;     // z = r^2 / (4 f) from -R to R, within 0.05 mm
+    std::vector<double> ticks;           // r of each tick on the rim line, mm
     std::vector<std::string> titleLines; // the title block, "." decimals
     std::string focusLabel;              // written beside the focus: its distance f
     double axisBottom;                   // z where the axis line starts, below the vertex

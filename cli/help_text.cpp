@@ -24,8 +24,8 @@ std::string optionLines(std::span<const Option> options) {
 } // namespace
 
 std::string_view usageLine() {
-    return "usage: orvessa-calc [--summary | --csv] DIAMETER_CM F/D STEP_CM EFFICIENCY_% "
-           "FREQUENCY_GHZ";
+    return "usage: orvessa-calc [--summary | --csv | --template FILE [--paper a4|letter]] "
+           "DIAMETER_CM F/D STEP_CM EFFICIENCY_% FREQUENCY_GHZ";
 }
 
 std::string helpText(std::span<const Option> options) {
@@ -44,17 +44,25 @@ std::string helpText(std::span<const Option> options) {
            "LC_NUMERIC, LANG; \".\" when it gives none). Arguments that begin with \"--\"\n"
            "are options, so \"-5\" is a value.\n"
            "\n"
-           "--summary and --csv need a dish one can build: every value positive, the\n"
-           "efficiency at most 100. Their numbers use \".\" whatever the locale. The\n"
-           "summary gives lengths to 0.01 mm (three decimals in cm, two in mm), angles\n"
-           "to 0.01 degree and levels to 0.01 dB; gain_db and width_deg are the two\n"
-           "results as the profile mode shows them. The CSV (RFC 4180, CRLF) has a header\n"
-           "row of column keys and one row per profile point, each number the shortest\n"
-           "text that reads back to the same double. On an error they print nothing.\n"
+           "--summary, --csv and --template need a dish one can build: every value\n"
+           "positive, the efficiency at most 100. Their numbers use \".\" whatever the\n"
+           "locale. The summary gives lengths to 0.01 mm (three decimals in cm, two in\n"
+           "mm), angles to 0.01 degree and levels to 0.01 dB; gain_db and width_deg are\n"
+           "the two results as the profile mode shows them. The CSV (RFC 4180, CRLF) has\n"
+           "a header row of column keys and one row per profile point, each number the\n"
+           "shortest text that reads back to the same double. On an error they print\n"
+           "nothing.\n"
            "\n"
-           "Exit status: 0 on success; 1 when the calculation fails (one line\n"
-           "\"Kind: message\" on standard error) or standard output cannot be written;\n"
-           "2 for arguments that cannot be taken.\n";
+           "--template writes the template of such a dish at 1:1 in mm as FILE, by its\n"
+           "extension: .pdf, pages of A4 or Letter to print at 100 % and tape together\n"
+           "(an assembly map first, then every page that holds some of the drawing);\n"
+           ".svg for laser and vinyl cutters; .dxf (R12) for CAD and CAM. It prints\n"
+           "nothing; on an error no file is left and an earlier FILE stays as it was.\n"
+           "It needs no display.\n"
+           "\n"
+           "Exit status: 0 on success; 1 when the calculation or the template's file\n"
+           "fails (one line \"Kind: message\" on standard error) or standard output\n"
+           "cannot be written; 2 for arguments that cannot be taken.\n";
 }
 
 std::string versionText() {

@@ -5,9 +5,15 @@
 #include "errors.h"
 #include "escape.h"
 #include "help_text.h"
+#include "offscreen_gui.h"
 #include "profile_csv.h"
 #include "stream_output.h"
 #include "summary_text.h"
+#include "template_file.h"
+#include "template_geometry.h"
+
+#include <filesystem>
+#include <optional>
 
 namespace orvessa {
 
@@ -28,6 +34,19 @@ void writeCsvOf(const std::vector<std::string_view> &t, std::ostream &out) {
     writeProfileCsv(out, designDish(t[0], t[1], t[2], t[3], t[4]));
 }
 
+// Nothing reaches the file's name unless all of it was made.
+void writeTemplateOf(const Invocation &invocation) {
+    const std::filesystem::path file(std::string(invocation.templateFile));
+    const bool pages = sheets::templateFileType(file) == sheets::TemplateFileType::pdf;
+    const std::vector<std::string_view> &t = invocation.texts;
+    const TemplateGeometry geometry = makeTemplate(designDish(t[0], t[1], t[2], t[3], t[4]));
+    std::optional<OffscreenGui> gui;
+    if (pages)
+        gui.emplace();
+    const QPageSize paper(invocation.paper == Paper::letter ? QPageSize::Letter : QPageSize::A4);
+    sheets::writeTemplateFile(file, geometry, paper);
+}
+
 void calculate(const Invocation &invocation, std::ostream &out) {
     switch (invocation.mode) {
     case Mode::profile:
@@ -36,6 +55,8 @@ void calculate(const Invocation &invocation, std::ostream &out) {
         return writeSummaryOf(invocation.texts, out);
     case Mode::csv:
         return writeCsvOf(invocation.texts, out);
+    case Mode::templateFile:
+        return writeTemplateOf(invocation);
     }
 }
 

@@ -8,9 +8,23 @@ namespace {
 
 constexpr std::size_t inputCount = 5;
 
+std::string optionOf(Mode mode) {
+    switch (mode) {
+    case Mode::summary:
+        return "--summary";
+    case Mode::csv:
+        return "--csv";
+    case Mode::templateFile:
+        return "--template";
+    case Mode::profile:
+        break;
+    }
+    return "";
+}
+
 std::string chooseMode(Invocation &invocation, Mode mode) {
     if (invocation.mode != Mode::profile && invocation.mode != mode)
-        return "--summary and --csv exclude each other";
+        return optionOf(mode) + " and " + optionOf(invocation.mode) + " exclude each other";
     invocation.mode = mode;
     return "";
 }
@@ -22,6 +36,21 @@ const Option options[] = {
      }},
     {"--csv", "", "the profile as CSV, one row per point, with the builder's columns",
      [](Invocation &invocation, std::string_view) { return chooseMode(invocation, Mode::csv); }},
+    {"--template", "FILE", "the template at 1:1 as FILE: .pdf (tiled pages), .svg or .dxf",
+     [](Invocation &invocation, std::string_view file) {
+         invocation.templateFile = file;
+         return chooseMode(invocation, Mode::templateFile);
+     }},
+    {"--paper", "a4|letter", "the pages of a PDF template (a4 unless given)",
+     [](Invocation &invocation, std::string_view paper) {
+         if (paper == "a4")
+             invocation.paper = Paper::a4;
+         else if (paper == "letter")
+             invocation.paper = Paper::letter;
+         else
+             return "--paper takes a4 or letter, not " + std::string(paper);
+         return std::string();
+     }},
     {"--help", "", "this text",
      [](Invocation &invocation, std::string_view) {
          invocation.help = true;

@@ -7,7 +7,9 @@
 
 namespace orvessa {
 
-enum class Mode { profile, summary, csv };
+enum class Mode { profile, summary, csv, templateFile };
+
+enum class Paper { a4, letter };
 
 // What the command line asks for.
 struct Invocation {
@@ -15,6 +17,8 @@ struct Invocation {
     bool help = false;
     bool version = false;
     std::vector<std::string_view> texts; // the five inputs, in their order
+    std::string_view templateFile;       // where --template writes
+    Paper paper = Paper::a4;             // the pages of a PDF template
 };
 
 // One option of the command line. An option with a valueName takes the next argument

@@ -5,6 +5,7 @@
 #include "diagram.h"
 #include "fonts.h"
 #include "placement.h"
+#include "template_menu.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -116,6 +117,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     listCursor_ = QTextCursor(Memo1->document());
+    attachTemplateMenu(*this);
 
     EdDia = makeEdit(this, 336, 56, 57, QStringLiteral("100"));
     EdFD = makeEdit(this, 336, 88, 57, decimalText("0", "5"));

@@ -1,0 +1,30 @@
+#include "pdf_sheets.h"
+
+#include "file_output.h"
+#include "sheet_painter.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+namespace orvessa::sheets {
+
+QByteArray sheetsPdf(const TemplateGeometry &geometry, const QPageSize &paper) {
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Orvessa"));
+        writer.setTitle(QStringLiteral("Dish template"));
+        paintSheets(planSheets(geometry, sheetLayout(paper)), writer);
+    }
+    return document;
+}
+
+void writeSheetsPdf(const TemplateGeometry &geometry, const QPageSize &paper,
+                    const std::filesystem::path &target) {
+    const QByteArray document = sheetsPdf(geometry, paper);
+    writeFileWhole(target, std::string_view(document.constData(), document.size()));
+}
+
+} // namespace orvessa::sheets

@@ -1,0 +1,35 @@
+#include "template_file.h"
+
+#include "dxf_writer.h"
+#include "file_output.h"
+#include "pdf_sheets.h"
+#include "svg_writer.h"
+
+#include <QString>
+
+namespace orvessa::sheets {
+
+TemplateFileType templateFileType(const std::filesystem::path &file) {
+    const QString extension = QString::fromStdString(file.extension().string()).toLower();
+    if (extension == QLatin1String(".pdf"))
+        return TemplateFileType::pdf;
+    if (extension == QLatin1String(".svg"))
+        return TemplateFileType::svg;
+    if (extension == QLatin1String(".dxf"))
+        return TemplateFileType::dxf;
+    throw ETemplateFileType(file);
+}
+
+void writeTemplateFile(const std::filesystem::path &file, const TemplateGeometry &geometry,
+                       const QPageSize &paper) {
+    switch (templateFileType(file)) {
+    case TemplateFileType::pdf:
+        return writeSheetsPdf(geometry, paper, file);
+    case TemplateFileType::svg:
+        return writeFileWhole(file, templateSvg(geometry));
+    case TemplateFileType::dxf:
+        return writeFileWhole(file, templateDxf(geometry));
+    }
+}
+
+} // namespace orvessa::sheets

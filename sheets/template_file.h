@@ -1,0 +1,32 @@
+#pragma once
+
+#include "errors.h"
+#include "template_geometry.h"
+
+#include <QPageSize>
+
+#include <filesystem>
+
+namespace orvessa::sheets {
+
+enum class TemplateFileType { pdf, svg, dxf };
+
+class ETemplateFileType : public CalcError {
+  public:
+    explicit ETemplateFileType(const std::filesystem::path &file)
+        : CalcError("ETemplateFileType",
+                    std::string("'")
+                        .append(file.string())
+                        .append("' の拡張子は .pdf、.svg、.dxf のいずれかでなければなりません")) {}
+};
+
+// The type the file's extension names, in either case; raises ETemplateFileType for
+// any other.
+TemplateFileType templateFileType(const std::filesystem::path &file);
+
+// Writes the template as `file` in the type its extension names, whole or not at
+// all; a PDF is tiled on `paper` and needs a QGuiApplication.
+void writeTemplateFile(const std::filesystem::path &file, const TemplateGeometry &geometry,
+                       const QPageSize &paper);
+
+} // namespace orvessa::sheets

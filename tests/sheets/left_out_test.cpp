@@ -1,0 +1,53 @@
+#include "sheet_plan.h"
+#include "template_dishes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace orvessa::sheets;
+using orvessa::test::TemplateDish;
+
+namespace {
+
+bool inside(const PlaneRect &window, double r, double z) {
+    return window.left <= r && r <= window.right && window.bottom <= z && z <= window.top;
+}
+
+class LeftOutPages : public testing::TestWithParam<TemplateDish> {};
+
+// Sampled from the dish itself, not from the drawing the pages are planned on.
+TEST_P(LeftOutPages, WouldHoldNoneOfTheDishItsRimOrItsAxis) {
+    const orvessa::TemplateGeometry geometry = GetParam().geometry();
+    const SheetPlan plan = planSheets(geometry, sheetLayout(GetParam().paper()));
+    const double R = geometry.rimRadius;
+    const double f = geometry.focalLength;
+    const double h = R * R / (4 * f);
+    long leftOut = 0;
+    for (long row = 1; row <= plan.grid.rows; ++row)
+        for (long column = 1; column <= plan.grid.columns; ++column) {
+            const bool printed =
+                std::any_of(plan.tiles.begin(), plan.tiles.end(), [&](const Tile &tile) {
+                    return tile.row == row && tile.column == column;
+                });
+            if (printed)
+                continue;
+            ++leftOut;
+            const PlaneRect window = plan.grid.window(row, column);
+            for (double r = -R; r <= R; r += 0.05) {
+                ASSERT_FALSE(inside(window, r, r * r / (4 * f))) << "the profile at r " << r;
+                ASSERT_FALSE(inside(window, r, h)) << "the rim line at r " << r;
+            }
+            for (double z = 0; z <= std::max(f, h); z += 0.05)
+                ASSERT_FALSE(inside(window, 0, z)) << "the axis at z " << z;
+        }
+    EXPECT_EQ(leftOut + static_cast<long>(plan.tiles.size()), plan.grid.rows * plan.grid.columns);
+    if (std::string(GetParam().name) == "three_metres_a4") {
+        EXPECT_GT(leftOut, 0) << "a wide dish leaves out the pages below its curve";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, LeftOutPages, testing::ValuesIn(orvessa::test::templateDishes),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

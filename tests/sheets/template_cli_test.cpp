@@ -1,0 +1,149 @@
+// orvessa-calc --template run as a separate process, with no display in its
+// environment, and its files checked.
+#include "calc_process.h"
+#include "sheet_plan.h"
+#include "template_dishes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace orvessa::test {
+namespace {
+
+const std::vector<std::string> oneMetre{"100", "0.5", "5", "50", "10"};
+
+std::vector<std::string> templateArguments(const std::vector<std::string> &options,
+                                           const std::vector<std::string> &texts = oneMetre) {
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(), texts.begin(), texts.end());
+    return arguments;
+}
+
+QByteArray contentOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entriesOf(const QTemporaryDir &folder) {
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+struct WrittenType {
+    const char *name;
+    const char *file;
+    const char *opening; // what the file must begin with
+};
+
+class TemplateFromTheConsole : public testing::TestWithParam<WrittenType> {};
+
+TEST_P(TemplateFromTheConsole, WritesTheFileAndPrintsNothing) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromLatin1(GetParam().file));
+    const CalcRun run = runCalc(templateArguments({"--template", path.toStdString()}));
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(contentOf(path).startsWith(GetParam().opening));
+    EXPECT_EQ(entriesOf(folder), QStringList{QString::fromLatin1(GetParam().file)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TemplateFromTheConsole,
+                         testing::Values(WrittenType{"pdf", "template.pdf", "%PDF-"},
+                                         WrittenType{"svg", "template.svg", "<?xml"},
+                                         WrittenType{"dxf", "TEMPLATE.DXF", "0\nSECTION"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+int pdfPages(const QString &path, QString *pageSize) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(pdfinfo.waitForFinished(-1));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    *pageSize = QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(info).captured(1);
+    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+}
+
+// Even with a display named that does not exist, the pages are painted offscreen.
+TEST(TemplateFromTheConsole, TilesThePaperAskedForWithoutADisplay) {
+    for (const TemplateDish &dish : templateDishes) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+        const CalcRun run =
+            runCalc(templateArguments({"--template", path.toStdString(), "--paper", dish.paperName},
+                                      {dish.diameter, dish.focalRatio, dish.step, "50", "10"}),
+                    {"LC_ALL=C.UTF-8", "DISPLAY=:97", "WAYLAND_DISPLAY=none"});
+        EXPECT_EQ(run.err, "") << dish.name;
+        ASSERT_EQ(run.status, 0) << dish.name;
+        QString pageSize;
+        const sheets::SheetPlan plan =
+            sheets::planSheets(dish.geometry(), sheets::sheetLayout(dish.paper()));
+        EXPECT_EQ(pdfPages(path, &pageSize), plan.pageCount()) << dish.name;
+        EXPECT_TRUE(pageSize.endsWith(std::string(dish.paperName) == "a4" ? "(A4)" : "(letter)"))
+            << pageSize.toStdString();
+    }
+}
+
+struct Refusal {
+    const char *name;
+    const char *file;
+    std::vector<std::string> texts;
+    const char *kind;
+};
+
+class TemplateRefusals : public testing::TestWithParam<Refusal> {};
+
+// One line on standard error, nothing on standard output, and the folder as it was:
+// an earlier file untouched, no new or half-written one.
+TEST_P(TemplateRefusals, LeaveTheFolderAsItWas) {
+    QTemporaryDir folder;
+    const QString earlier = folder.filePath(QStringLiteral("template.pdf"));
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("earlier");
+    file.close();
+    const QString path = folder.filePath(QString::fromLatin1(GetParam().file));
+    const CalcRun run =
+        runCalc(templateArguments({"--template", path.toStdString()}, GetParam().texts));
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(std::string(GetParam().kind) + ": ", 0), 0U) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(contentOf(earlier), "earlier");
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("template.pdf")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, TemplateRefusals,
+    testing::Values(
+        Refusal{"bad_extension", "template.png", oneMetre, "ETemplateFileType"},
+        Refusal{"no_extension", "template", oneMetre, "ETemplateFileType"},
+        Refusal{"missing_folder", "absent/template.pdf", oneMetre, "EFileWriteError"},
+        Refusal{"not_a_dish", "template.pdf", {"0", "0.5", "5", "50", "10"}, "ENotPhysical"},
+        Refusal{"bad_text", "template.svg", {"100", "x", "5", "50", "10"}, "EConvertError"},
+        Refusal{
+            "too_many_pages", "template.pdf", {"1e5", "0.4", "1e3", "50", "10"}, "ETooManySheets"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TemplateRefusals, NameTheThreeTypes) {
+    const CalcRun run = runCalc(templateArguments({"--template", "/tmp/template.png"}));
+    for (const char *extension : {".pdf", ".svg", ".dxf"})
+        EXPECT_NE(run.err.find(extension), std::string::npos) << run.err;
+}
+
+TEST(TemplateRefusals, TakeOnlyTheTwoPapersAndOneMode) {
+    for (const std::vector<std::string> &options :
+         {std::vector<std::string>{"--template", "/tmp/t.pdf", "--paper", "a3"},
+          std::vector<std::string>{"--template", "/tmp/t.pdf", "--csv"},
+          std::vector<std::string>{"--template"}}) {
+        const CalcRun run = runCalc(templateArguments(options));
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("usage: orvessa-calc"), std::string::npos);
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/t.pdf")));
+}
+
+} // namespace
+} // namespace orvessa::test
