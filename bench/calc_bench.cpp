@@ -1,3 +1,4 @@
+#include "discarding_output.h"
 #include "dish.h"
 #include "number_reader.h"
 #include "number_writer.h"
@@ -19,12 +20,7 @@ void perItem(benchmark::State &state, const char *item, std::size_t itemsPerIter
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-struct DiscardingOutput : orvessa::TDishOutput {
-    void clearPoints() override {}
-    void addPoint(const std::string &line) override { benchmark::DoNotOptimize(line.data()); }
-    void showGain(const std::string &) override {}
-    void showWidth(const std::string &) override {}
-};
+using orvessa::bench::DiscardingOutput;
 
 struct KeepingOutput : orvessa::TDishOutput {
     std::vector<std::string> points;

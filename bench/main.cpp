@@ -11,12 +11,16 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 // Keeps the time per iteration of every benchmark, in nanoseconds, besides
 // printing the usual table.
 class KeepingReporter : public benchmark::ConsoleReporter {
   public:
+    // Colour codes only for a terminal, not in a file the table is kept in.
+    KeepingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs)
             nanoseconds_[run.benchmark_name()] =
@@ -48,14 +52,18 @@ int main(int argc, char **argv) {
     KeepingReporter times;
     benchmark::RunSpecifiedBenchmarks(&times);
 
-    printRatio("fill_vs_setplaintext",
-               times["window/calc_100000/iterations:5"] / times["window/setplaintext_100000/iterations:5"]);
+    printRatio("fill_vs_setplaintext", times["window/calc_100000/iterations:5"] /
+                                           times["window/setplaintext_100000/iterations:5"]);
     printRatio("startup_vs_minimal", orvessa::bench::startupRatio(argv[0], "offscreen"));
     if (std::getenv("DISPLAY"))
         printRatio("startup_vs_minimal_x11", orvessa::bench::startupRatio(argv[0], "xcb"));
     printRatio("reader_vs_strtold", times["number/read"] / times["number/strtold"]);
     printRatio("writer_vs_snprintf", times["number/write"] / times["number/snprintf"]);
     printRatio("memory_vs_bare", orvessa::bench::memoryRatio(argv[0]));
+#ifdef ORVESSA_LINES_SOFT
+    printRatio("soft_line_vs_x87",
+               orvessa::bench::softLineRatio(ORVESSA_LINES_SOFT, ORVESSA_LINES_X87));
+#endif
     std::printf("line_ns %.1f\n", times["calc/discard/100000"] / 100000);
     return 0;
 }

@@ -64,8 +64,9 @@ int argc = 1;
 char name[] = "orvessa";
 char *argv[] = {name, nullptr};
 
-// Runs `self --child mode` and returns its standard output and the seconds it took.
-std::pair<std::string, double> runSelf(const char *self, const char *mode, const char *platform) {
+// Runs `args` (the program first) and returns its standard output and the seconds it
+// took.
+std::pair<std::string, double> runProgram(std::vector<std::string> args, const char *platform) {
     int out[2];
     if (pipe(out) != 0)
         return {"", 0};
@@ -81,12 +82,14 @@ std::pair<std::string, double> runSelf(const char *self, const char *mode, const
     for (std::string &var : envStore)
         envp.push_back(var.data());
     envp.push_back(nullptr);
-    std::string selfArg = self, flag = "--child", modeArg = mode;
-    char *childArgv[] = {selfArg.data(), flag.data(), modeArg.data(), nullptr};
+    std::vector<char *> argv;
+    for (std::string &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, childArgv, envp.data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string output;
@@ -98,6 +101,10 @@ std::pair<std::string, double> runSelf(const char *self, const char *mode, const
         waitpid(pid, nullptr, 0);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return {output, took.count()};
+}
+
+std::pair<std::string, double> runSelf(const char *self, const char *mode, const char *platform) {
+    return runProgram({self, "--child", mode}, platform);
 }
 
 double median(std::vector<double> values) {
@@ -148,6 +155,16 @@ double memoryRatio(const char *self) {
     const double fill = std::stod(runSelf(self, "memory-fill", "offscreen").first);
     const double bare = std::stod(runSelf(self, "memory-bare", "offscreen").first);
     return fill / bare;
+}
+
+// The least time of each: a passing load only ever adds to it.
+double softLineRatio(const char *softLines, const char *x87Lines) {
+    double soft = 1e300, x87 = 1e300;
+    for (int run = 0; run < 7; ++run) {
+        soft = std::min(soft, std::stod(runProgram({softLines}, "offscreen").first));
+        x87 = std::min(x87, std::stod(runProgram({x87Lines}, "offscreen").first));
+    }
+    return soft / x87;
 }
 
 } // namespace orvessa::bench

@@ -10,4 +10,8 @@ int runChild(std::string_view mode);
 double startupRatio(const char *self, const char *platform);
 double memoryRatio(const char *self);
 
+// A profile line's cost on the portable back-end over that on the x87 one, each
+// printed by its own build of the line benchmark (see line_bench.cpp), interleaved.
+double softLineRatio(const char *softLines, const char *x87Lines);
+
 } // namespace orvessa::bench

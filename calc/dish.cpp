@@ -1,6 +1,7 @@
 #include "dish.h"
 
 #include "decimal_separator.h"
+#include "dish_steps.h"
 #include "errors.h"
 #include "extended.h"
 #include "number_reader.h"
@@ -10,23 +11,16 @@ namespace orvessa {
 
 namespace {
 
-// Y grows by repeated addition, each sum carried in extended and rounded to double.
-double nextY(double y, double step) {
-    return toDouble(Ext(y) + step);
-}
-
-double depthAt(double y, double d, double fd) {
-    return toDouble((Ext(y) * y) / ((Ext(4) * d) * fd));
-}
-
 // A step that moves Y at all adds at most 3 Step (Step plus half the spacing of
 // doubles at the new Y, which is at most twice that at Y and so at most 2 Step);
 // so where R exceeds even 4 Step per allowed line the list is surely too long.
 // This also catches every Step too small to move Y below R, since such a Y is
-// beyond 2^52 Step.
+// beyond 2^52 Step. The product's rounding is far inside the margin from 3 to 4.
 bool surelyTooLong(double r, double step) {
-    return static_cast<long double>(r) > 4.0L * maxProfileLines * step;
+    return r > 4.0 * maxProfileLines * step;
 }
+
+} // namespace
 
 // Walks Y exactly as the profile loop will, without listing anything. Y cannot
 // overflow here: it stays below R <= DBL_MAX / 2 until its last step, which adds
@@ -45,17 +39,27 @@ void checkProfileLength(double r, double step) {
     }
 }
 
-void listProfile(double d, double fd, double step, double r, TDishOutput &output) {
-    double y = 0;
-    do {
-        output.addPoint(dispXY(depthAt(y, d, fd), y));
-        y = nextY(y, step);
-    } while (y < r);
-    y = r;
-    output.addPoint(dispXY(depthAt(y, d, fd), y));
+double depthAt(double y, double d, double fd) {
+    return toDouble((Ext(y) * y) / ((Ext(4) * d) * fd));
 }
 
-} // namespace
+double efficiencyFraction(Ext percent) {
+    return toDouble(percent / 100);
+}
+
+double wavelengthOf(Ext gigahertz) {
+    return toDouble(Ext(300) / (gigahertz * 1000));
+}
+
+double gainOf(double d, double eff, double lambda) {
+    const double a = toDouble(((Ext(d) / 100 / 2) * (Ext(d) / 100 / 2)) * piExtended);
+    const double q = toDouble((((Ext(eff) * 4) * piExtended) * a) / (Ext(lambda) * lambda));
+    return toDouble(Log10(q) * 10);
+}
+
+double beamWidthOf(double d, double lambda) {
+    return toDouble(Ext(64) / ((Ext(d) / 100) / lambda));
+}
 
 std::string dispXY(double x, double y) {
     const std::string &separator = decimalSeparator();
@@ -78,15 +82,13 @@ void calcDish(std::string_view diameterText, std::string_view focalRatioText,
 
     output.clearPoints();
     if (step > 0)
-        listProfile(d, fd, step, r, output);
+        walkProfile(d, fd, step, r,
+                    [&output](double y, double x) { output.addPoint(dispXY(x, y)); });
 
-    const double eff = toDouble(StrToFloat(efficiencyText) / 100);
-    const double lambda = toDouble(Ext(300) / (StrToFloat(gigahertzText) * 1000));
-
-    const double a = toDouble(((Ext(d) / 100 / 2) * (Ext(d) / 100 / 2)) * piExtended);
-    const double q = toDouble((((Ext(eff) * 4) * piExtended) * a) / (Ext(lambda) * lambda));
-    const double g = toDouble(Log10(q) * 10);
-    const double w = toDouble(Ext(64) / ((Ext(d) / 100) / lambda));
+    const double eff = efficiencyFraction(StrToFloat(efficiencyText));
+    const double lambda = wavelengthOf(StrToFloat(gigahertzText));
+    const double g = gainOf(d, eff, lambda);
+    const double w = beamWidthOf(d, lambda);
 
     const std::string gainText = formatOneDecimal(g, 5);
     const std::string widthText = formatOneDecimal(w, 5);

@@ -3,48 +3,32 @@
 #include "decimal_separator.h"
 #include "errors.h"
 
-#include <array>
-#include <cmath>
-#include <cstdlib>
+#include "powers_of_ten.h"
+
+#include <cassert>
 #include <string>
 
 namespace orvessa {
 
 namespace {
 
-// Powers of ten rounded to nearest extended; strtold is correctly rounded and
-// needs no decimal point for these texts, so the C locale does not matter.
-template <std::size_t Count> std::array<long double, Count> powersOfTen(int stride) {
-    std::array<long double, Count> powers{};
-    for (std::size_t i = 0; i < Count; ++i)
-        powers[i] = std::strtold(("1e" + std::to_string(stride * i)).c_str(), nullptr);
-    return powers;
-}
-
-struct PowerTables {
-    std::array<long double, 32> units = powersOfTen<32>(1);
-    std::array<long double, 16> thirtyTwos = powersOfTen<16>(32);
-    // 10^5120 and beyond exceed the extended range.
-    std::array<long double, 10> fiveTwelves = powersOfTen<10>(512);
-};
-
-const PowerTables &powerTables() {
-    static const PowerTables tables;
-    return tables;
-}
-
-long double scaleByPowerOfTen(long double value, long long power) {
-    const PowerTables &tables = powerTables();
+// A power of 10^5120 or beyond exceeds the extended range. Only fraction digits
+// make one, so it divides, and the quotient is zero.
+Ext scaleByPowerOfTen(Ext value, long long power) {
     const unsigned long long magnitude = power < 0 ? -static_cast<unsigned long long>(power)
                                                    : static_cast<unsigned long long>(power);
     const unsigned long long bigIndex = magnitude / 512;
-    const long double factors[] = {
-        tables.units[magnitude % 32],
-        tables.thirtyTwos[(magnitude / 32) % 16],
-        bigIndex < tables.fiveTwelves.size() ? tables.fiveTwelves[bigIndex] : HUGE_VALL,
+    if (bigIndex >= powers_of_ten::fiveTwelves.size()) {
+        assert(power < 0);
+        return Ext(0);
+    }
+    const ExtendedBits factors[] = {
+        powers_of_ten::units[magnitude % 32],
+        powers_of_ten::thirtyTwos[(magnitude / 32) % 16],
+        powers_of_ten::fiveTwelves[bigIndex],
     };
-    for (const long double factor : factors)
-        value = power > 0 ? value * factor : value / factor;
+    for (const ExtendedBits factor : factors)
+        value = power > 0 ? value * Ext::fromBits(factor) : value / Ext::fromBits(factor);
     return value;
 }
 
@@ -76,7 +60,7 @@ class Cursor {
         }
     }
 
-    long long accumulateDigits(long double &value) {
+    long long accumulateDigits(Ext &value) {
         long long count = 0;
         for (; atDigit(); ++count) {
             value = value * 10;
@@ -109,27 +93,29 @@ ReadResult readNumber(std::string_view text, std::string_view separator) noexcep
     if (!cursor.atDigit() && !cursor.at(separator))
         return invalid;
 
-    long double value = 0;
-    cursor.accumulateDigits(value);
-    const long long fractionDigits = cursor.take(separator) ? cursor.accumulateDigits(value) : 0;
-    const long exponent = cursor.take("e") || cursor.take("E") ? cursor.exponent() : 0;
-    cursor.skipBlanks();
-    if (!cursor.atEnd())
+    // Overflow is the one failure possible while the value is built: the factors are
+    // at least 1, and underflow is silent.
+    try {
+        Ext value = 0;
+        cursor.accumulateDigits(value);
+        const long long fractionDigits =
+            cursor.take(separator) ? cursor.accumulateDigits(value) : 0;
+        const long exponent = cursor.take("e") || cursor.take("E") ? cursor.exponent() : 0;
+        cursor.skipBlanks();
+        if (!cursor.atEnd())
+            return invalid;
+        value = scaleByPowerOfTen(value, exponent - fractionDigits);
+        return {negative ? -value : value, true};
+    } catch (const EOverflow &) {
         return invalid;
-
-    value = scaleByPowerOfTen(value, exponent - fractionDigits);
-    if (negative)
-        value = -value;
-    if (!std::isfinite(value))
-        return invalid;
-    return {value, true};
+    }
 }
 
 Ext StrToFloat(std::string_view text) {
     const ReadResult result = readNumber(text, decimalSeparator());
     if (!result.valid)
         throw EConvertError(text);
-    return Ext(result.value);
+    return result.value;
 }
 
 } // namespace orvessa

@@ -24,10 +24,10 @@ namespace orvessa {
 // The power of ten, n = exponent - fraction digits, is then applied as up to three
 // factors rounded to extended, 10^(|n| mod 32), 10^(32 ((|n| div 32) mod 16)) and
 // 10^(512 (|n| div 512)), multiplying for n > 0 and dividing for n < 0, so that
-// "2.401" is 2401 / 1000 rounded once. The sign comes last. A value that is not
-// finite at the end makes the text invalid.
+// "2.401" is 2401 / 1000 rounded once. The sign comes last. A value beyond the
+// extended range makes the text invalid.
 struct ReadResult {
-    long double value;
+    Ext value;
     bool valid;
 };
 

@@ -3,6 +3,7 @@
 #include "decimal_separator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -78,12 +79,23 @@ std::uint64_t tenthsOf(const DecimalDigits &decimal) {
 // rounding through 18 digits: a double that is not exactly on a ".x5" boundary
 // stays more than ulp / 20 > |value| * 5.5e-18 away from it, while the 18-digit
 // rounding moves it by at most half a unit in the 18th digit, <= |value| * 5e-18.
-// 10 * |value| is exact in extended, and below 10^18 fits a signed integer, whose
-// conversion is the x87's own; from 10^17 on, the 18-digit way is taken.
+// Ten times the value is taken exactly, in integers; from 10^17 on, the 18-digit way
+// is taken.
 std::uint64_t tenthsOf(double magnitude) {
-    const long double scaled = 10.0L * magnitude;
-    const auto whole = static_cast<std::int64_t>(scaled);
-    return static_cast<std::uint64_t>(scaled - whole >= 0.5L ? whole + 1 : whole);
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    // magnitude = significand * 2^-shift
+    const std::uint64_t significand = biased == 0 ? fraction : fraction | std::uint64_t(1) << 52;
+    const int shift = biased == 0 ? 1074 : 1075 - biased;
+    const std::uint64_t tenfold = 10 * significand; // below 2^57
+    if (shift <= 0)
+        return tenfold << -shift;
+    if (shift > 58) // below a half
+        return 0;
+    const std::uint64_t whole = tenfold >> shift;
+    const std::uint64_t rest = tenfold & ((std::uint64_t(1) << shift) - 1);
+    return rest >= std::uint64_t(1) << (shift - 1) ? whole + 1 : whole;
 }
 
 void appendExponentForm(std::string &out, const DecimalDigits &decimal, bool negative, int width,

@@ -1,24 +1,34 @@
 #include "decimal_separator.h"
-#include "dish.h"
-#include "errors.h"
-#include "stream_output.h"
+#include "escape.h"
+#include "fd_output.h"
+#include "help_text.h"
+#include "modes.h"
+#include "options.h"
 
+#include <unistd.h>
+
+#include <cstring>
 #include <iostream>
 
 int main(int argc, char **argv) {
-    if (argc != 6) {
-        std::cerr << "usage: orvessa-calc DIAMETER_CM F/D STEP_CM EFFICIENCY_% FREQUENCY_GHZ\n";
+    using namespace orvessa;
+    const ParsedArguments parsed = parseArguments({argv + 1, argv + argc}, calcOptions());
+    if (!parsed.valid) {
+        if (!parsed.error.empty())
+            std::cerr << "orvessa-calc: " << escapeForTerminal(parsed.error) << '\n';
+        std::cerr << usageLine() << '\n';
         return 2;
     }
-    std::ios::sync_with_stdio(false);
-    orvessa::setDecimalSeparator(orvessa::localeDecimalSeparator());
-    orvessa::StreamOutput output(std::cout);
-    try {
-        orvessa::calcDish(argv[1], argv[2], argv[3], argv[4], argv[5], output);
-    } catch (const orvessa::CalcError &error) {
-        std::cout.flush();
-        std::cerr << error.kind() << ": " << error.what() << '\n';
+    setDecimalSeparator(localeDecimalSeparator());
+
+    FdOutputBuffer stdoutBuffer(STDOUT_FILENO);
+    std::ostream out(&stdoutBuffer);
+    const int status = runInvocation(parsed.invocation, out, std::cerr);
+    out.flush();
+    if (stdoutBuffer.error() != 0) {
+        std::cerr << "orvessa-calc: standard output: " << std::strerror(stdoutBuffer.error())
+                  << '\n';
         return 1;
     }
-    return 0;
+    return status;
 }

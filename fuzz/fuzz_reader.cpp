@@ -3,6 +3,9 @@
 #include "errors.h"
 #include "number_reader.h"
 #include "number_writer.h"
+#if __LDBL_MANT_DIG__ == 64
+#include "extended_x87.h"
+#endif
 
 #include <cmath>
 #include <cstdint>
@@ -20,7 +23,8 @@ void require(bool condition) {
 
 // Texts like "[blanks][sign]digits.digits[e[sign]digits][blanks]" with at most 19
 // digits in all and a power of ten within 10^27 either way: the only rounding is
-// the last multiply or divide, so the result must be strtold's.
+// the last multiply or divide, so the result must be strtold's where long double is
+// the extended format.
 bool onlyOneRounding(std::string_view text) {
     std::size_t i = 0;
     auto skip = [&](auto accept) {
@@ -50,23 +54,27 @@ bool onlyOneRounding(std::string_view text) {
         exponent = negative ? -exponent : exponent;
     }
     const long power = exponent - static_cast<long>(fractionDigits);
-    return integerDigits + fractionDigits <= 19 && power >= -27 && power <= 27;
+    // strtold reads no number, not even a minus zero, from a text without digits.
+    const std::size_t digits = integerDigits + fractionDigits;
+    return digits >= 1 && digits <= 19 && power >= -27 && power <= 27;
 }
 
 void checkReader(std::string_view text, const char *separator) {
     const orvessa::ReadResult result = orvessa::readNumber(text, separator);
-    require(!result.valid || std::isfinite(result.value));
     orvessa::setDecimalSeparator(separator);
     try {
-        require(orvessa::StrToFloat(text).value == result.value && result.valid);
+        require(orvessa::StrToFloat(text).bits() == result.value.bits() && result.valid);
     } catch (const orvessa::EConvertError &error) {
         require(!result.valid);
         // what() is a C string, so a NUL in the text ends the message there.
         const std::string quoted = "'" + std::string(text) + "' は浮動小数点数ではありません";
         require(std::strcmp(error.what(), quoted.c_str()) == 0);
     }
+#if __LDBL_MANT_DIG__ == 64
     if (result.valid && std::strcmp(separator, ".") == 0 && onlyOneRounding(text))
-        require(result.value == std::strtold(std::string(text).c_str(), nullptr));
+        require(result.value.bits() ==
+                orvessa::x87::Extended::bitsOf(std::strtold(std::string(text).c_str(), nullptr)));
+#endif
 }
 
 void checkWriter(const std::uint8_t *data, std::size_t size) {

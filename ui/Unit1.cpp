@@ -1,15 +1,20 @@
 #include "Unit1.h"
 
 #include "application.h"
+#include "decimal_separator.h"
 #include "diagram.h"
 #include "fonts.h"
+#include "placement.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocument>
+
+#include <limits>
 
 TForm1 *Form1 = nullptr;
 
@@ -17,6 +22,10 @@ namespace {
 
 constexpr int headerHeight = 25;
 constexpr int listWidth = 201;
+constexpr QPoint designedPosition(192, 111);
+// With the frame of the design; the real one is known only once a window manager
+// has framed the window.
+constexpr QSize designedOuterSize(453, 425);
 
 // Labels size themselves to their text, here as the result labels change.
 QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFont &font) {
@@ -27,15 +36,31 @@ QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text, const QFon
     return label;
 }
 
+// A paste is taken whole, as a multi-line box takes it, so that what the user
+// pasted is what is read.
 QLineEdit *makeEdit(QWidget *parent, int x, int y, int width, const QString &text) {
     auto *edit = new QLineEdit(text, parent);
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setGeometry(x, y, width, 20);
     return edit;
+}
+
+// The defaults stand for numbers, so they are written as the locale in force at
+// start writes them.
+QString decimalText(const char *whole, const char *fraction) {
+    return QString::fromStdString(whole + orvessa::decimalSeparator() + fraction);
 }
 
 void setText(QLabel *label, const std::string &text) {
     label->setText(QString::fromStdString(text));
     label->adjustSize();
+}
+
+// A screen reader reads a label by its name alone, so a result is named by its row
+// as it reads across the window.
+void nameResult(QLabel *result, const QLabel *caption, const QLabel *unit) {
+    result->setAccessibleName(caption->text() + QLatin1Char(' ') + result->text().trimmed() +
+                              QLatin1Char(' ') + unit->text());
 }
 
 } // namespace
@@ -93,7 +118,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     listCursor_ = QTextCursor(Memo1->document());
 
     EdDia = makeEdit(this, 336, 56, 57, QStringLiteral("100"));
-    EdFD = makeEdit(this, 336, 88, 57, QStringLiteral("0.5"));
+    EdFD = makeEdit(this, 336, 88, 57, decimalText("0", "5"));
     EdStep = makeEdit(this, 336, 120, 57, QStringLiteral("5"));
 
     Button1 = new QPushButton(QStringLiteral("Calc."), this);
@@ -108,7 +133,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
                        minchoFont(13, FontStyle::Bold));
 
     EdEffi = makeEdit(this, 376, 176, 41, QStringLiteral("50"));
-    EdGHz = makeEdit(this, 376, 200, 41, QStringLiteral("2.401"));
+    EdGHz = makeEdit(this, 376, 200, 41, decimalText("2", "401"));
 
     setTabOrder(EdDia, EdFD);
     setTabOrder(EdFD, EdStep);
@@ -117,7 +142,17 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     setTabOrder(EdGHz, Button1);
     setTabOrder(Button1, Memo1);
 
-    move(192, 111);
+    EdDia->setAccessibleName(Label1->text());
+    EdFD->setAccessibleName(Label2->text());
+    EdStep->setAccessibleName(Label4->text());
+    EdEffi->setAccessibleName(Label9->text());
+    EdGHz->setAccessibleName(Label10->text());
+    Memo1->setAccessibleName(Label6->text().simplified());
+    nameResult(Label8, Label7, Label14);
+    nameResult(Label12, Label11, Label13);
+    EdDia->setFocus();
+
+    move(placeOnScreen(screen()->availableGeometry(), designedOuterSize, designedPosition));
     resize(441, headerHeight + 369);
 }
 
@@ -161,8 +196,10 @@ void TForm1::flushPoints() {
 
 void TForm1::showGain(const std::string &text) {
     setText(Label8, text);
+    nameResult(Label8, Label7, Label14);
 }
 
 void TForm1::showWidth(const std::string &text) {
     setText(Label12, text);
+    nameResult(Label12, Label11, Label13);
 }

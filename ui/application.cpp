@@ -3,6 +3,7 @@
 #include "decimal_separator.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -11,6 +12,25 @@ namespace {
 // Characters that fit across a box even without a break: 60 full-width ones.
 constexpr qsizetype longestShownMessage = 80;
 constexpr qsizetype shortenedMessage = 60;
+// Of a quoted input too long for the box, its beginning and its end.
+constexpr qsizetype shownInputStart = 30;
+constexpr qsizetype shownInputEnd = 12;
+
+const QChar ellipsis(0x2026);
+
+// Cuts fall between characters, never inside a surrogate pair.
+QString firstCharacters(const QString &text, qsizetype count) {
+    if (count < text.size() && text.at(count).isLowSurrogate())
+        --count;
+    return text.left(count);
+}
+
+QString lastCharacters(const QString &text, qsizetype count) {
+    qsizetype from = text.size() - count;
+    if (from > 0 && text.at(from).isLowSurrogate())
+        ++from;
+    return text.mid(from);
+}
 
 } // namespace
 
@@ -26,8 +46,24 @@ QString messageForDisplay(const QString &message) {
     return message + QLatin1Char('.');
 }
 
+QString boxMainLine(const QString &text) {
+    if (text.size() <= longestShownMessage)
+        return text;
+    const qsizetype closingQuote = text.lastIndexOf(QLatin1Char('\''));
+    const qsizetype inputLength = closingQuote - 1;
+    if (text.startsWith(QLatin1Char('\'')) && inputLength > shownInputStart + shownInputEnd) {
+        const QString input = text.mid(1, inputLength);
+        return text.left(1) + firstCharacters(input, shownInputStart) + ellipsis +
+               lastCharacters(input, shownInputEnd) + text.mid(closingQuote);
+    }
+    return firstCharacters(text, shortenedMessage) + ellipsis;
+}
+
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv), title_(applicationTitle(applicationFilePath())) {
+    setWindowIcon(QIcon(QStringLiteral(":/orvessa.svg")));
+    // The task bar and a Wayland desktop match the window to orvessa.desktop by it.
+    setDesktopFileName(QStringLiteral("orvessa"));
     orvessa::setDecimalSeparator(orvessa::localeDecimalSeparator());
 }
 
@@ -57,11 +93,10 @@ void TApplication::showError(const QString &message) {
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     const QString text = messageForDisplay(message);
-    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, activeWindow());
+    QMessageBox box(QMessageBox::Critical, title_, boxMainLine(text), QMessageBox::Ok,
+                    activeWindow());
     box.setTextFormat(Qt::PlainText);
-    if (text.size() > longestShownMessage) {
-        box.setText(text.left(shortenedMessage) + QChar(0x2026));
+    if (box.text() != text)
         box.setDetailedText(text);
-    }
     box.exec();
 }

@@ -13,6 +13,11 @@ QString applicationTitle(const QString &executablePath);
 // empty or already ends in a character no greater than ".".
 QString messageForDisplay(const QString &message);
 
+// The main line of an error box for a message as shown: a message too long for the
+// box is shortened, a quoted input inside its quotes, keeping its beginning and end,
+// so that the explanation after it still shows.
+QString boxMainLine(const QString &text);
+
 // The application object. It is the one place that catches: an exception that
 // escapes any event handler is shown in a modal error box, and the event loop
 // goes on with nothing reset. It also keeps the decimal separator in step with the

@@ -1,23 +1,28 @@
 #include "errors.h"
 #include "extended.h"
+#include "extended_values.h"
+#include "mpfr_extended.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 
 namespace orvessa {
 namespace {
 
 TEST(Extended, PiHasTheNearest64BitSignificand) {
-    EXPECT_EQ(piExtended, 3.14159265358979323851L);
-    EXPECT_LT(std::fabs(piExtended - 3.141592653589793238462643383279L), 0x1p-63L);
+    MpfrNumber pi(64);
+    mpfr_const_pi(pi, MPFR_RNDN);
+    EXPECT_EQ(piExtended.bits(), extendedOf(pi).bits());
+    EXPECT_EQ(toDouble(piExtended), std::numbers::pi);
 }
 
 TEST(Extended, CarriesMoreThanDouble) {
     // 1 + 2^-60 is lost in double but kept in extended, then rounded on assignment.
     const Ext sum = Ext(1.0) + 0x1p-60;
-    EXPECT_EQ(sum.value, 1.0L + 0x1p-60L);
+    EXPECT_EQ(sum.bits(), exactBits(0x8000000000000008, -63));
     EXPECT_EQ(toDouble(sum), 1.0);
     EXPECT_EQ(toDouble(Ext(DBL_MAX) * 2 / 4), DBL_MAX / 2);
 }
@@ -27,9 +32,9 @@ TEST(Extended, RaisesAtTheFailingOperation) {
     EXPECT_THROW(Ext(-0.0) / 0.0, EInvalidOp);
     EXPECT_THROW(Ext(1) / 0, EZeroDivide);
     EXPECT_THROW(Ext(-1) / -0.0, EZeroDivide);
-    EXPECT_THROW(Ext(LDBL_MAX) * 2, EOverflow);
-    EXPECT_THROW(Ext(LDBL_MAX) + LDBL_MAX, EOverflow);
-    EXPECT_THROW(Ext(LDBL_MAX) / 0.5, EOverflow);
+    EXPECT_THROW(maxExtended * 2, EOverflow);
+    EXPECT_THROW(maxExtended + maxExtended, EOverflow);
+    EXPECT_THROW(maxExtended / 0.5, EOverflow);
 }
 
 TEST(Extended, AssignmentOverflowsOnlyBeyondDouble) {
@@ -43,15 +48,44 @@ TEST(Extended, AssignmentOverflowsOnlyBeyondDouble) {
 TEST(Extended, UnderflowIsSilent) {
     EXPECT_EQ(toDouble(Ext(1e-300) * 1e-300), 0.0);
     EXPECT_EQ(toDouble(Ext(1e-300) * 1e-20), 1e-320); // a denormal
-    EXPECT_EQ((Ext(DBL_MIN) / 1e300).value,
-              static_cast<long double>(DBL_MIN) / static_cast<long double>(1e300));
+    EXPECT_EQ((Ext(DBL_MIN) / 1e300).bits(), exactBits(0xAB70FE17C79AC442, -2082));
 }
 
-TEST(Extended, Log10) {
-    EXPECT_NEAR(Log10(Ext(1000)).value, 3.0L, 0x1p-61L);
-    EXPECT_EQ(Log10(Ext(1)).value, 0.0L);
-    EXPECT_NEAR(static_cast<double>(Log10(Ext(2)).value), 0.30102999566398120, 1e-17);
-    EXPECT_NEAR(static_cast<double>(Log10(Ext(4.9e-324)).value), -323.31, 0.01);
+// Expected values from the decimal logarithm at 80 digits, rounded by hand; fyl2x
+// gives one unit less or more for the last six.
+struct Log10Case {
+    double x;
+    ExtendedBits log10;
+};
+
+void PrintTo(const Log10Case &c, std::ostream *out) {
+    *out << std::hexfloat << c.x;
+}
+
+class Log10Values : public testing::TestWithParam<Log10Case> {};
+
+TEST_P(Log10Values, AreTheCorrectlyRoundedProduct) {
+    EXPECT_EQ(Log10(Ext(GetParam().x)).bits(), GetParam().log10);
+}
+
+const Log10Case log10Cases[] = {
+    {1, {0, 0}},
+    {2, {0x9A209A84FBCFF799, 0x3FFD}},
+    {10, {0x8000000000000000, 0x3FFF}},
+    {1000, {0xC000000000000001, 0x4000}},
+    {3, {0xF4493CB27EAFE847, 0x3FFD}},
+    {0x0.0000000000001p-1022, {0xA1A732107A1B9F30, 0xC007}},
+    {0x1.34c31daedfc6cp-29, {0x8A603298BB8C07E2, 0xC002}},
+    {0x1.b9ef5f7f35006p+98, {0xEDE78AFB9FF1E6A2, 0x4003}},
+    {0x1.7f90c62174834p+33, {0xA1C0E0DF692D5C18, 0x4002}},
+    {0x1.522686f054cd5p-16, {0x96426F9F6D1B03EA, 0xC001}},
+    {0x1.026d543eea936p+8, {0x9A63BEEA4401A43C, 0x4000}},
+    {0x1.68947cf7b2853p+86, {0xD04C799D1569FE2C, 0x4003}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Extended, Log10Values, testing::ValuesIn(log10Cases));
+
+TEST(Extended, Log10OfZeroOrANegativeRaises) {
     EXPECT_THROW(Log10(Ext(0)), EZeroDivide);
     EXPECT_THROW(Log10(Ext(-0.0)), EZeroDivide);
     EXPECT_THROW(Log10(Ext(-1e-300)), EInvalidOp);

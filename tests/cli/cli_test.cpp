@@ -1,71 +1,12 @@
 // orvessa-calc run as a separate process, its bytes and exit status checked.
-#include <gtest/gtest.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "calc_process.h"
+#include "oracle_cases.h"
 
 #include <string>
 #include <vector>
 
-extern char **environ;
-
+namespace orvessa::test {
 namespace {
-
-struct CalcRun {
-    std::string out;
-    std::string err;
-    int status;
-};
-
-std::string readAll(int fd) {
-    std::string text;
-    char buffer[65536];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    close(fd);
-    return text;
-}
-
-CalcRun runCalc(const std::vector<std::string> &args, const std::vector<std::string> &env = {}) {
-    int out[2], err[2];
-    EXPECT_EQ(pipe(out), 0);
-    EXPECT_EQ(pipe(err), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, err[0]);
-
-    std::vector<std::string> argStore{ORVESSA_CALC};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<std::string> envStore =
-        env.empty() ? std::vector<std::string>{"LC_ALL=C.UTF-8"} : env;
-    for (const char *sanitizerOptions : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-        if (const char *value = getenv(sanitizerOptions))
-            envStore.push_back(std::string(sanitizerOptions) + "=" + value);
-    std::vector<char *> argv, envp;
-    for (std::string &arg : argStore)
-        argv.push_back(arg.data());
-    for (std::string &var : envStore)
-        envp.push_back(var.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-
-    pid_t pid;
-    EXPECT_EQ(posix_spawn(&pid, ORVESSA_CALC, &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    close(err[1]);
-    CalcRun run;
-    run.out = readAll(out[0]);
-    run.err = readAll(err[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 const std::vector<std::string> germanLocale{"LC_ALL=de_DE.UTF-8", "LOCPATH=" ORVESSA_LOCALES};
 
@@ -129,4 +70,30 @@ TEST(Cli, ShowsUsageForAnyOtherNumberOfArguments) {
     }
 }
 
+// The oracle cases byte for byte from the program itself, so that a build for
+// another machine is checked as a whole.
+class OracleRuns : public testing::TestWithParam<orvessa::test::OracleCase> {};
+
+TEST_P(OracleRuns, PrintAndFailExactly) {
+    const orvessa::test::OracleCase &c = GetParam();
+    const std::string separator = c.separator;
+    ASSERT_TRUE(separator == "." || separator == ",") << "no locale for " << separator;
+    const CalcRun run = separator == "," ? runCalc(c.texts, germanLocale) : runCalc(c.texts);
+    const std::string error = c.error;
+    EXPECT_EQ(run.out, c.printed);
+    EXPECT_EQ(run.err, error.empty() ? "" : error + "\n");
+    EXPECT_EQ(run.status, error.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, OracleRuns, testing::ValuesIn(orvessa::test::oracleCases));
+
+TEST(Cli, PrintsTheLongAccumulatedProfile) {
+    const std::string expected = orvessa::test::accumulationPrinted(ORVESSA_CALC_TEST_DATA);
+    ASSERT_FALSE(expected.empty()) << "missing accumulation.txt";
+    const CalcRun run = runCalc(orvessa::test::accumulationTexts);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.status, 0);
+}
+
 } // namespace
+} // namespace orvessa::test

@@ -48,7 +48,7 @@ class InputMaker {
     int pick(std::size_t n) { return static_cast<int>(random_() % n); }
 
     QString longText() {
-        const int length = pick(32767) + 1;
+        const int length = pick(40000) + 1; // past the boxes' former limit
         switch (pick(3)) {
         case 0:
             return QString(length, QLatin1Char('9'));
@@ -100,7 +100,7 @@ class SoakTest : public QObject {
             std::vector<std::string> stdTexts;
             for (int i = 0; i < 5; ++i) {
                 texts << inputs.next();
-                stdTexts.push_back(texts.back().left(32767).toStdString());
+                stdTexts.push_back(texts.back().toStdString());
             }
             setInputs(form, texts);
 

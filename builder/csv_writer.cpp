@@ -1,0 +1,44 @@
+#include "csv_writer.h"
+
+#include <array>
+#include <charconv>
+
+namespace orvessa {
+
+namespace {
+
+bool needsQuotes(std::string_view field) {
+    return field.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+void writeQuoted(std::ostream &out, std::string_view field) {
+    out << '"';
+    for (const char c : field) {
+        if (c == '"')
+            out << '"';
+        out << c;
+    }
+    out << '"';
+}
+
+} // namespace
+
+void writeCsvRecord(std::ostream &out, std::span<const std::string_view> fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out << ',';
+        if (needsQuotes(fields[i]))
+            writeQuoted(out, fields[i]);
+        else
+            out << fields[i];
+    }
+    out << "\r\n";
+}
+
+std::string shortestText(double value) {
+    std::array<char, 32> buffer; // the longest shortest double is 24 characters
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+} // namespace orvessa

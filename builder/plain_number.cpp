@@ -1,0 +1,35 @@
+#include "plain_number.h"
+
+#include <charconv>
+
+namespace orvessa {
+
+namespace {
+
+// The longest fixed form of a double, DBL_MAX, has 309 digits; the shortest one of the
+// smallest denormal 324 decimals. Adding 0.0 turns -0 into 0.
+constexpr int longestFixed = 400;
+
+} // namespace
+
+void appendPlainNumber(std::string &out, double value) {
+    char text[longestFixed];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::fixed);
+    out.append(text, result.ptr);
+}
+
+std::string plainNumber(double value) {
+    std::string text;
+    appendPlainNumber(text, value);
+    return text;
+}
+
+std::string fixedNumber(double value, int decimals) {
+    char text[longestFixed + 20];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::fixed, decimals);
+    return std::string(text, result.ptr);
+}
+
+} // namespace orvessa

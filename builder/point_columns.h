@@ -1,0 +1,34 @@
+#pragma once
+
+#include "builder_numbers.h"
+
+#include <array>
+#include <string_view>
+
+namespace orvessa {
+
+// Everything a builder measures at one profile point, from its y and x and the
+// dish's f and h. Floating point, outside the exact model of calcDish.
+struct PointColumns {
+    double radius;          // y, cm from the axis
+    double depth;           // x, cm along the axis from the vertex
+    double depthBelowRim;   // h - x, cm down from a straightedge across the rim
+    double slope;           // atan(y / (2 f)), degrees: the surface's slope
+    double focusAngle;      // 2 atan(y / (2 f)), degrees: the ray from the focus, off axis
+    double distanceToFocus; // f + x, cm: the tape distance from the focus
+    double arcLength;       // (y/2) sqrt(1 + (y/(2f))^2) + f asinh(y/(2f)), cm along
+                            // the surface from the centre, for petals and ribs
+};
+
+// The keys of the columns above, in their order.
+inline constexpr std::array<std::string_view, 7> pointColumnKeys{
+    "radius_cm",    "depth_cm",        "depth_below_rim_cm",
+    "slope_deg",    "focus_angle_deg", "distance_to_focus_cm",
+    "arc_length_cm"};
+
+PointColumns pointColumns(const ProfilePoint &point, const BuilderSummary &summary);
+
+// The columns as an array in the order of pointColumnKeys.
+std::array<double, pointColumnKeys.size()> columnValues(const PointColumns &columns);
+
+} // namespace orvessa

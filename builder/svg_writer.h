@@ -1,0 +1,15 @@
+#pragma once
+
+#include "template_geometry.h"
+
+#include <string>
+
+namespace orvessa {
+
+// The template as an SVG 1.1 document for laser and vinyl cutters: width and height
+// in mm with a viewBox of the same numbers (one user unit is 1 mm), the dish
+// opening upward, 0.1 mm strokes. Groups by id: "profile" (the one cutting path),
+// and inside "guides" the groups "rim", "axis", "focus", "ticks" and "text".
+std::string templateSvg(const TemplateGeometry &geometry);
+
+} // namespace orvessa

@@ -1,0 +1,17 @@
+#include "arithmetic_errors.h"
+
+#include "errors.h"
+
+namespace orvessa::detail {
+
+void raiseInvalidOp() {
+    throw EInvalidOp();
+}
+void raiseZeroDivide() {
+    throw EZeroDivide();
+}
+void raiseOverflow() {
+    throw EOverflow();
+}
+
+} // namespace orvessa::detail

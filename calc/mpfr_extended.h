@@ -1,0 +1,32 @@
+#pragma once
+
+#include "extended.h"
+
+// MPFR declares its intmax_t functions only after <cstdint>.
+#include <cstdint>
+
+#include <mpfr.h>
+
+namespace orvessa {
+
+// An MPFR number that clears itself.
+class MpfrNumber {
+  public:
+    explicit MpfrNumber(mpfr_prec_t precision) { mpfr_init2(number_, precision); }
+    ~MpfrNumber() { mpfr_clear(number_); }
+    MpfrNumber(const MpfrNumber &) = delete;
+    MpfrNumber &operator=(const MpfrNumber &) = delete;
+    operator mpfr_ptr() { return number_; }
+    operator mpfr_srcptr() const { return number_; }
+
+  private:
+    mpfr_t number_;
+};
+
+// Exact, into a number of at least 64 bits.
+void setMpfr(mpfr_ptr out, Ext value);
+
+// A number of 64 bits, within the extended range, exactly.
+Ext extendedOf(mpfr_srcptr value);
+
+} // namespace orvessa

@@ -1,0 +1,85 @@
+#include "options.h"
+
+#include <algorithm>
+
+namespace orvessa {
+
+namespace {
+
+constexpr std::size_t inputCount = 5;
+
+std::string chooseMode(Invocation &invocation, Mode mode) {
+    if (invocation.mode != Mode::profile && invocation.mode != mode)
+        return "--summary and --csv exclude each other";
+    invocation.mode = mode;
+    return "";
+}
+
+const Option options[] = {
+    {"--summary", "", "the builder's figures, one \"key: value\" line each",
+     [](Invocation &invocation, std::string_view) {
+         return chooseMode(invocation, Mode::summary);
+     }},
+    {"--csv", "", "the profile as CSV, one row per point, with the builder's columns",
+     [](Invocation &invocation, std::string_view) { return chooseMode(invocation, Mode::csv); }},
+    {"--help", "", "this text",
+     [](Invocation &invocation, std::string_view) {
+         invocation.help = true;
+         return std::string();
+     }},
+    {"--version", "", "the version",
+     [](Invocation &invocation, std::string_view) {
+         invocation.version = true;
+         return std::string();
+     }},
+};
+
+const Option *findOption(std::span<const Option> table, std::string_view name) {
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [name](const Option &option) { return option.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+bool isOption(std::string_view argument) {
+    return argument.starts_with("--");
+}
+
+} // namespace
+
+std::span<const Option> calcOptions() {
+    return options;
+}
+
+ParsedArguments parseArguments(std::span<char *const> arguments, std::span<const Option> table) {
+    ParsedArguments parsed;
+    for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (!isOption(argument)) {
+            parsed.invocation.texts.push_back(argument);
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const Option *option = findOption(table, name);
+        if (option == nullptr) {
+            parsed.error = "unknown option " + std::string(name);
+        } else if (option->valueName.empty()) {
+            if (equals != std::string_view::npos)
+                parsed.error = std::string(name) + " takes no value";
+            else
+                parsed.error = option->apply(parsed.invocation, {});
+        } else if (equals != std::string_view::npos) {
+            parsed.error = option->apply(parsed.invocation, argument.substr(equals + 1));
+        } else if (i + 1 < arguments.size()) {
+            parsed.error = option->apply(parsed.invocation, arguments[++i]);
+        } else {
+            parsed.error = std::string(name) + " needs a value " + std::string(option->valueName);
+        }
+    }
+    const Invocation &invocation = parsed.invocation;
+    parsed.valid = parsed.error.empty() &&
+                   (invocation.help || invocation.version || invocation.texts.size() == inputCount);
+    return parsed;
+}
+
+} // namespace orvessa

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvessa {
+
+enum class Mode { profile, summary, csv };
+
+// What the command line asks for.
+struct Invocation {
+    Mode mode = Mode::profile;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string_view> texts; // the five inputs, in their order
+};
+
+// One option of the command line. An option with a valueName takes the next argument
+// (or the text after "=") as its value.
+struct Option {
+    std::string_view name;      // with its "--"
+    std::string_view valueName; // empty for an option that takes no value
+    std::string_view help;      // one line for --help
+    // Records the option; returns why it cannot be taken, or "".
+    std::string (*apply)(Invocation &invocation, std::string_view value);
+};
+
+// The options of orvessa-calc.
+std::span<const Option> calcOptions();
+
+struct ParsedArguments {
+    Invocation invocation;
+    bool valid = true;
+    std::string error; // why they were refused, where the usage alone does not say it
+};
+
+// Every argument that begins with "--" is an option of the table; every other is one
+// of the texts, so "-5" is a number. Five texts are needed unless --help or
+// --version is given.
+ParsedArguments parseArguments(std::span<char *const> arguments, std::span<const Option> options);
+
+} // namespace orvessa

@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Reads a template DXF back with ezdxf and checks it against the dish.
+
+usage: check_dxf.py FILE RIM_RADIUS_MM FOCAL_LENGTH_MM
+"""
+import ezdxf
+from ezdxf import units
+from profile_checks import profile_faults, run
+
+
+def main(path, rim_radius, focal_length):
+    faults = []
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    faults += [f"audit error: {e.message}" for e in auditor.errors]
+    faults += [f"audit fix: {f.message}" for f in auditor.fixes]
+    if doc.dxfversion != "AC1009":
+        faults.append(f"version {doc.dxfversion}, not R12")
+    if doc.units != units.MM or doc.header.get("$MEASUREMENT") != 1:
+        faults.append(f"units {doc.units}, measurement {doc.header.get('$MEASUREMENT')}")
+    for name in ("PROFILE", "GUIDES"):
+        if not doc.layers.has_entry(name):
+            faults.append(f"no layer {name}")
+    msp = doc.modelspace()
+    polylines = msp.query("POLYLINE")
+    if len(polylines) != 1 or polylines[0].dxf.layer != "PROFILE":
+        return faults + ["not one POLYLINE on layer PROFILE"]
+    points = [(v.dxf.location.x, v.dxf.location.y) for v in polylines[0].vertices]
+    faults += profile_faults(points, rim_radius, focal_length)
+    scale = max(1.0, rim_radius)
+    depth = rim_radius**2 / (4 * focal_length)
+    lines = [(e.dxf.start, e.dxf.end) for e in msp.query('LINE[layer=="GUIDES"]')]
+    if not any(abs(s.y - depth) < 1e-9 * scale and abs(e.y - depth) < 1e-9 * scale
+               and abs(s.x + rim_radius) < 1e-9 * scale and abs(e.x - rim_radius) < 1e-9 * scale
+               for s, e in lines):
+        faults.append("no rim LINE across the dish at its depth")
+    if not any(s.x == 0 and e.x == 0 and s.y < 0 and e.y > max(depth, focal_length)
+               for s, e in lines):
+        faults.append("no axis LINE from below the vertex past the focus")
+    circles = msp.query('CIRCLE[layer=="GUIDES"]')
+    if not any(abs(c.dxf.center.x) < 1e-12 and abs(c.dxf.center.y - focal_length) < 1e-9 * scale
+               for c in circles):
+        faults.append("no focus CIRCLE on the axis at f")
+    return faults
+
+
+if __name__ == "__main__":
+    run(main)
