@@ -1,6 +1,7 @@
 #include "plain_number.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace orvessa {
 
@@ -26,6 +27,8 @@ std::string plainNumber(double value) {
 }
 
 std::string fixedNumber(double value, int decimals) {
+    if (std::abs(value) < 0.5 * std::pow(10.0, -decimals))
+        value = 0; // never "-0.000"
     char text[longestFixed + 20];
     const auto result =
         std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::fixed, decimals);

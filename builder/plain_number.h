@@ -11,7 +11,8 @@ void appendPlainNumber(std::string &out, double value);
 // The same, as a text of its own.
 std::string plainNumber(double value);
 
-// With exactly `decimals` decimals, rounded to nearest, "." whatever the locale.
+// With exactly `decimals` decimals, rounded to nearest, "." whatever the locale; a
+// value that rounds to zero is written as zero, never "-0.000".
 std::string fixedNumber(double value, int decimals);
 
 } // namespace orvessa

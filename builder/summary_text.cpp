@@ -1,10 +1,8 @@
 #include "summary_text.h"
 
 #include "builder_numbers.h"
+#include "plain_number.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <string_view>
 
 namespace orvessa {
@@ -16,16 +14,6 @@ struct SummaryRow {
     double value;
     int decimals;
 };
-
-// Fixed point, and never "-0.000": a value that rounds to zero is shown as zero.
-std::string fixedText(double value, int decimals) {
-    if (std::abs(value) < 0.5 * std::pow(10.0, -decimals))
-        value = 0;
-    std::array<char, 400> buffer; // DBL_MAX in fixed point fits
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
-}
 
 } // namespace
 
@@ -39,7 +27,7 @@ void writeSummary(std::ostream &out, const DishDesign &dish) {
         {"mesh_opening_mm", s.meshOpening, 2},
     };
     for (const SummaryRow &row : rows)
-        out << row.key << ": " << fixedText(row.value, row.decimals) << '\n';
+        out << row.key << ": " << fixedNumber(row.value, row.decimals) << '\n';
     out << "gain_db: " << dish.gainText << '\n';
     out << "width_deg: " << dish.widthText << '\n';
 }

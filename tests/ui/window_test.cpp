@@ -494,6 +494,8 @@ class WindowTest : public QObject {
 
     // Qt's own message names the cause; its advice to reinstall is no longer all there is.
     void failsPlainlyWithoutADisplay() {
+        if (!QStringList{ORVESSA_EMULATOR}.isEmpty())
+            QSKIP("QProcess cannot start a child under qemu-user");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
