@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -117,8 +118,10 @@ PdfObject objectAt(const PdfText &pdf, const CrossReference &table, long number)
         table.offsets[number] < 0)
         unexpected("参照先のオブジェクトがありません");
     const qsizetype at = table.offsets[number];
-    const QRegularExpression opening(QStringLiteral("%1 0 obj\\s").arg(number));
-    if (at >= pdf.bytes().size() || !pdf.matchAt(opening, at).hasMatch())
+    const QByteArray opening = QByteArray::number(static_cast<qlonglong>(number)) + " 0 obj";
+    const QByteArray found = pdf.bytes().mid(at, opening.size() + 1);
+    if (found.size() <= opening.size() || !found.startsWith(opening) ||
+        !std::isspace(static_cast<unsigned char>(found.back())))
         unexpected("相互参照表がオブジェクトを指していません");
     const qsizetype stream = pdf.find(QLatin1StringView("stream"), at);
     const qsizetype end = pdf.find(QLatin1StringView("endobj"), at);
@@ -223,23 +226,20 @@ QByteArray crossReferenceEntry(qsizetype offset) {
     return QStringLiteral("%1 00000 n \n").arg(offset, 10, 10, QLatin1Char('0')).toLatin1();
 }
 
-} // namespace
+// What changes: the pages' boxes and contents, and the shift objects that are added.
+struct Rewrite {
+    std::vector<Edit> edits;        // in the order of the file
+    QByteArray added;               // one shift object a page
+    std::vector<qsizetype> addedAt; // each one's offset within `added`
+};
 
-QByteArray withExactPages(const QByteArray &pdf, const QPageLayout &layout) {
+Rewrite planRewrite(const PdfText &text, const CrossReference &table, const QPageLayout &layout) {
     static const QRegularExpression pageType(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"));
     static const QRegularExpression contentsReference(QStringLiteral("/Contents\\s+(\\d+) 0 R"));
-    static const QRegularExpression size(QStringLiteral("/Size\\s+\\d+"));
-    if (!pdf.startsWith("%PDF-"))
-        unexpected("%PDF- で始まりません");
-    const PdfText text(pdf);
-    const CrossReference table = readCrossReference(text);
     const QSizeF exactSize = inPoints(layout.fullRect(QPageLayout::Millimeter)).size();
-
-    std::vector<Edit> edits;
-    QByteArray shiftObjects;
-    std::vector<qsizetype> shiftOffsets; // within shiftObjects
-    long nextNumber = static_cast<long>(table.offsets.size());
-    for (long number = 1; number < nextNumber; ++number) {
+    const long objects = static_cast<long>(table.offsets.size());
+    Rewrite rewrite;
+    for (long number = 1; number < objects; ++number) {
         if (table.offsets[number] < 0)
             continue;
         const PdfObject object = objectAt(text, table, number);
@@ -249,47 +249,79 @@ QByteArray withExactPages(const QByteArray &pdf, const QPageLayout &layout) {
         if (!contents.hasMatch())
             unexpected("ページの内容が一つのストリームではありません");
         const long contentsNumber = capturedLong(contents, 1);
-        const long shiftNumber = nextNumber + static_cast<long>(shiftOffsets.size());
+        const long shiftNumber = objects + static_cast<long>(rewrite.addedAt.size());
         const QPointF shift = shiftOnto(pageContent(text, table, contentsNumber), layout);
-        shiftOffsets.push_back(shiftObjects.size());
-        shiftObjects += shiftObject(shiftNumber, shift);
+        rewrite.addedAt.push_back(rewrite.added.size());
+        rewrite.added += shiftObject(shiftNumber, shift);
         for (Edit &edit : pageEdits(object, contentsNumber, shiftNumber, exactSize))
-            edits.push_back(std::move(edit));
+            rewrite.edits.push_back(std::move(edit));
     }
-    if (shiftOffsets.empty())
+    if (rewrite.addedAt.empty())
         unexpected("ページがありません");
-    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.at < b.at; });
+    std::sort(rewrite.edits.begin(), rewrite.edits.end(),
+              [](const Edit &a, const Edit &b) { return a.at < b.at; });
+    return rewrite;
+}
 
+// Where an offset of the document lands once the edits before it are made.
+class MovedOffsets {
+  public:
+    explicit MovedOffsets(const std::vector<Edit> &edits) {
+        qsizetype by = 0;
+        for (const Edit &edit : edits) {
+            at_.push_back(edit.at);
+            by += edit.text.size() - edit.length;
+            by_.push_back(by);
+        }
+    }
+
+    qsizetype operator()(qsizetype offset) const {
+        const auto after = std::lower_bound(at_.begin(), at_.end(), offset);
+        return after == at_.begin() ? offset : offset + by_[after - at_.begin() - 1];
+    }
+
+  private:
+    std::vector<qsizetype> at_; // where each edit begins
+    std::vector<qsizetype> by_; // how far the edits up to it move what follows
+};
+
+QByteArray applyRewrite(const QByteArray &pdf, const CrossReference &table,
+                        const Rewrite &rewrite) {
+    static const QRegularExpression size(QStringLiteral("/Size\\s+\\d+"));
     QByteArray result;
     qsizetype copied = 0;
-    for (const Edit &edit : edits) {
+    for (const Edit &edit : rewrite.edits) {
         result += pdf.mid(copied, edit.at - copied) + edit.text;
         copied = edit.at + edit.length;
     }
     result += pdf.mid(copied, table.at - copied);
-    const auto moved = [&edits](qsizetype offset) {
-        qsizetype by = 0;
-        for (const Edit &edit : edits)
-            if (edit.at < offset)
-                by += edit.text.size() - edit.length;
-        return offset + by;
-    };
-    const qsizetype shiftsAt = result.size();
-    result += shiftObjects;
+    const qsizetype addedAt = result.size();
+    result += rewrite.added;
 
     const qsizetype xrefAt = result.size();
-    const long count = nextNumber + static_cast<long>(shiftOffsets.size());
+    const long objects = static_cast<long>(table.offsets.size());
+    const long count = objects + static_cast<long>(rewrite.addedAt.size());
     result += "xref\n0 " + QByteArray::number(static_cast<qlonglong>(count)) + "\n";
-    for (long number = 0; number < nextNumber; ++number)
+    const MovedOffsets moved(rewrite.edits);
+    for (long number = 0; number < objects; ++number)
         result += table.offsets[number] < 0 ? table.entries[number]
                                             : crossReferenceEntry(moved(table.offsets[number]));
-    for (const qsizetype offset : shiftOffsets)
-        result += crossReferenceEntry(shiftsAt + offset);
+    for (const qsizetype offset : rewrite.addedAt)
+        result += crossReferenceEntry(addedAt + offset);
     QString trailer = table.trailer;
     trailer.replace(size, QStringLiteral("/Size %1").arg(count));
-    result += trailer.toLatin1() + "startxref\n" +
-              QByteArray::number(static_cast<qlonglong>(xrefAt)) + "\n%%EOF\n";
-    return result;
+    return result + trailer.toLatin1() + "startxref\n" +
+           QByteArray::number(static_cast<qlonglong>(xrefAt)) + "\n%%EOF\n";
+}
+
+} // namespace
+
+QByteArray withExactPages(const QByteArray &pdf, const QPageLayout &layout) {
+    if (!pdf.startsWith("%PDF-"))
+        unexpected("%PDF- で始まりません");
+    const PdfText text(pdf);
+    const CrossReference table = readCrossReference(text);
+    return applyRewrite(pdf, table, planRewrite(text, table, layout));
 }
 
 } // namespace orvessa::sheets
