@@ -1,5 +1,6 @@
 #include "pdf_sheets.h"
 
+#include "exact_pdf_pages.h"
 #include "file_output.h"
 #include "sheet_painter.h"
 
@@ -9,6 +10,7 @@
 namespace orvessa::sheets {
 
 QByteArray sheetsPdf(const TemplateGeometry &geometry, const QPageSize &paper) {
+    const SheetPlan plan = planSheets(geometry, sheetLayout(paper));
     QByteArray document;
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);
@@ -16,9 +18,9 @@ QByteArray sheetsPdf(const TemplateGeometry &geometry, const QPageSize &paper) {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Orvessa"));
         writer.setTitle(QStringLiteral("Dish template"));
-        paintSheets(planSheets(geometry, sheetLayout(paper)), writer);
+        paintSheets(plan, writer);
     }
-    return document;
+    return withExactPages(document, plan.layout);
 }
 
 void writeSheetsPdf(const TemplateGeometry &geometry, const QPageSize &paper,

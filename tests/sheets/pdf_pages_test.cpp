@@ -16,11 +16,14 @@ using orvessa::test::TemplateDish;
 
 namespace {
 
+// The readers say nothing on standard error of a sound file: no syntax errors, no
+// repaired cross-reference table.
 QString run(const QString &program, const QStringList &arguments) {
     QProcess process;
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(-1)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "") << program.toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -94,14 +97,15 @@ TEST_P(PdfPages, HaveThePaperAndThePagesThePlanCounts) {
     ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
     EXPECT_EQ(pages.captured(1).toInt(), plan().pageCount());
 
-    // Qt's PDF engine gives the page its size in whole points.
     const auto size =
         QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts \\((\\w+)\\)"))
             .match(info);
     ASSERT_TRUE(size.hasMatch()) << info.toStdString();
-    const QSizeF exact = GetParam().paper().size(QPageSize::Point);
-    EXPECT_NEAR(size.captured(1).toDouble(), exact.width(), 0.5);
-    EXPECT_NEAR(size.captured(2).toDouble(), exact.height(), 0.5);
+    // QPageSize's own points are whole ones.
+    const QSizeF exact = GetParam().paper().size(QPageSize::Millimeter) * 72 / 25.4;
+    // To the thousandth pdfinfo prints: 595.276 x 841.89 for A4, 612 x 792 for Letter.
+    EXPECT_NEAR(size.captured(1).toDouble(), exact.width(), 0.0005);
+    EXPECT_NEAR(size.captured(2).toDouble(), exact.height(), 0.0005);
     EXPECT_EQ(size.captured(3).toLower(), QString::fromLatin1(GetParam().paperName));
 }
 
@@ -139,6 +143,51 @@ TEST_P(PdfPages, ShowBothBarsAtOneHundredMillimetres) {
         const GreyPage grey = readPgm(prefix + QStringLiteral(".pgm"));
         EXPECT_NEAR(longestThickRun(grey, false), 1000, 2) << "across, page " << page;
         EXPECT_NEAR(longestThickRun(grey, true), 1000, 2) << "down, page " << page;
+    }
+}
+
+// A page's part, `area` mm from the page's top left, at 50 pixels to the millimetre.
+GreyPage renderArea(const QString &path, int page, const QRectF &area, const QString &prefix) {
+    constexpr double pixelsPerMillimetre = 50;
+    const auto pixels = [](double millimetres) {
+        return QString::number(qRound(millimetres * pixelsPerMillimetre));
+    };
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("1270"), QStringLiteral("-gray"),
+         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+         QStringLiteral("-x"), pixels(area.left()), QStringLiteral("-y"), pixels(area.top()),
+         QStringLiteral("-W"), pixels(area.width()), QStringLiteral("-H"), pixels(area.height()),
+         QStringLiteral("-singlefile"), path, prefix});
+    return readPgm(prefix + QStringLiteral(".pgm"));
+}
+
+// Millimetres from the area's start to the first dark pixel along the middle row
+// (`down` false) or column.
+double firstDark(const GreyPage &page, bool down) {
+    const int length = down ? page.height : page.width;
+    for (int along = 0; along < length; ++along)
+        if (down ? page.dark(page.width / 2, along) : page.dark(along, page.height / 2))
+            return along / 50.0;
+    return -1;
+}
+
+// Both bars begin where the layout puts them, measured from the paper's edges: the
+// painting sits on the exact margins of the exact page, not on whole points.
+TEST_P(PdfPages, StartTheBarsOnTheExactMargins) {
+    const SheetFrame frame = plan().frame;
+    const double acrossStart = sheetMargin + frame.window.left();
+    const double acrossMiddle = sheetMargin + frame.bottomStrip.top() + 5; // 4 down, 2 thick
+    const double downStart = sheetMargin + frame.leftStrip.top();
+    const double downMiddle = sheetMargin + frame.leftStrip.right() - 6; // 7 in, 2 thick
+    constexpr double search = 3;
+    for (const int page : {1, plan().pageCount()}) {
+        const QString prefix = folder.filePath(QStringLiteral("edge%1").arg(page));
+        const GreyPage across = renderArea(
+            path, page, {acrossStart - search, acrossMiddle - 0.5, 2 * search, 1}, prefix);
+        EXPECT_NEAR(firstDark(across, false), search, 0.03) << "across, page " << page;
+        const GreyPage down =
+            renderArea(path, page, {downMiddle - 0.5, downStart - search, 1, 2 * search}, prefix);
+        EXPECT_NEAR(firstDark(down, true), search, 0.03) << "down, page " << page;
     }
 }
 
