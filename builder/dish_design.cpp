@@ -40,7 +40,8 @@ DishDesign designDish(std::string_view diameterText, std::string_view focalRatio
     const double step = toDouble(StrToFloat(stepText));
     const Ext efficiencyRead = StrToFloat(efficiencyText);
     const double eff = efficiencyFraction(efficiencyRead);
-    const double gigahertz = toDouble(StrToFloat(gigahertzText));
+    const Ext gigahertzRead = StrToFloat(gigahertzText);
+    const double gigahertz = toDouble(gigahertzRead);
 
     requirePositive(d, "直径");
     requirePositive(fd, "F/D");
@@ -50,7 +51,7 @@ DishDesign designDish(std::string_view diameterText, std::string_view focalRatio
         throw ENotPhysical("効率(%)", " 100 以下");
     requirePositive(gigahertz, "fGHz");
 
-    DishDesign dish{d,  fd, step, toDouble(efficiencyRead), gigahertz, wavelengthOf(gigahertz),
+    DishDesign dish{d,  fd, step, toDouble(efficiencyRead), gigahertz, wavelengthOf(gigahertzRead),
                     {}, {}, {}};
     dish.profile = listPoints(d, fd, step);
     checkLengthsFit(d, fd, dish.profile.back().depth);

@@ -26,8 +26,9 @@ struct DishDesign {
     std::string widthText; // the beam width likewise
 };
 
-// Raises the CalcError calcDish would raise on the same texts, or the refusal of a
-// dish that is not physical.
+// Reads all five texts first, raising the CalcError calcDish raises for a text
+// (EConvertError, EOverflow); then refuses a dish that is not physical
+// (ENotPhysical); then raises what listing its profile and results raises.
 DishDesign designDish(std::string_view diameterText, std::string_view focalRatioText,
                       std::string_view stepText, std::string_view efficiencyText,
                       std::string_view gigahertzText);

@@ -162,6 +162,12 @@ TEST(Builder, WorkedExample) {
     EXPECT_DOUBLE_EQ(rim.distanceToFocus, 33.375);
 }
 
+// Lambda comes from the frequency as read, in extended, not from the frequency
+// rounded to a double first: for 2.401 that detour gives 0.12494793835901709.
+TEST(Builder, TakesTheWavelengthAsTheCalculationHasIt) {
+    EXPECT_EQ(designDish("100", "0.5", "5", "50", "2.401").wavelength, 0.12494793835901707);
+}
+
 TEST(Builder, PutsTheFocusInsideADeepDish) {
     EXPECT_LT(summarize(designDish("100", "0.2", "5", "50", "2.401")).focusAboveRim, 0);
     EXPECT_GT(summarize(designDish("100", "0.3", "5", "50", "2.401")).focusAboveRim, 0);
