@@ -106,6 +106,8 @@ ParsedArguments parseArguments(std::span<char *const> arguments, std::span<const
         }
     }
     const Invocation &invocation = parsed.invocation;
+    if (parsed.error.empty() && invocation.paper && invocation.mode != Mode::templateFile)
+        parsed.error = "--paper goes with --template";
     parsed.valid = parsed.error.empty() &&
                    (invocation.help || invocation.version || invocation.texts.size() == inputCount);
     return parsed;

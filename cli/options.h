@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ struct Invocation {
     bool version = false;
     std::vector<std::string_view> texts; // the five inputs, in their order
     std::string_view templateFile;       // where --template writes
-    Paper paper = Paper::a4;             // the pages of a PDF template
+    std::optional<Paper> paper;          // the pages of a PDF template; a4 unless given
 };
 
 // One option of the command line. An option with a valueName takes the next argument

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <concepts>
 #include <exception>
 
 // The title of error boxes, from the executable's path: the folder dropped, then
@@ -46,9 +47,11 @@ class TApplication : public QApplication {
 // unwound through a signal emission would leak and leave the emitting widget
 // half-updated.
 template <class Handler> auto guarded(Handler handler) {
-    return [handler]() {
+    // Takes what the signal gives, as far as the handler wants it.
+    return [handler](
+        const auto &...arguments) requires std::invocable<const Handler &, decltype(arguments)...> {
         try {
-            handler();
+            handler(arguments...);
         } catch (const std::exception &error) {
             TApplication::showException(error);
         }

@@ -74,16 +74,16 @@ void writeCsv(const std::filesystem::path &file, const orvessa::DishDesign &desi
 
 void saveTemplate(TForm1 &form) {
     const orvessa::DishDesign design = designOf(form);
-    const orvessa::TemplateGeometry geometry = orvessa::makeTemplate(design);
     QFileDialog dialog(&form, QStringLiteral("型紙を保存"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({pdfFilter, svgFilter, dxfFilter, csvFilter});
     // Typed without an extension, the name gets the type's before the dialog asks
     // whether to replace a file.
     dialog.setDefaultSuffix(extensionOf(pdfFilter).mid(1));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog](const QString &filter) { dialog.setDefaultSuffix(extensionOf(filter).mid(1)); });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     guarded([&dialog](const QString &filter) {
+                         dialog.setDefaultSuffix(extensionOf(filter).mid(1));
+                     }));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString file =
@@ -91,7 +91,8 @@ void saveTemplate(TForm1 &form) {
     if (file.endsWith(extensionOf(csvFilter), Qt::CaseInsensitive))
         writeCsv(file.toStdString(), design);
     else
-        orvessa::sheets::writeTemplateFile(file.toStdString(), geometry, localPaper());
+        orvessa::sheets::writeTemplateFile(file.toStdString(), orvessa::makeTemplate(design),
+                                           localPaper());
 }
 
 } // namespace
@@ -109,9 +110,9 @@ QMenu *templateContextMenu(TForm1 &form) {
 void attachTemplateMenu(TForm1 &form) {
     form.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(form.Memo1, &QWidget::customContextMenuRequested, form.Memo1,
-                     [&form](const QPoint &position) {
+                     guarded([&form](const QPoint &position) {
                          QMenu *menu = templateContextMenu(form);
                          menu->setAttribute(Qt::WA_DeleteOnClose);
                          menu->popup(form.Memo1->viewport()->mapToGlobal(position));
-                     });
+                     }));
 }

@@ -127,22 +127,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TemplateRefusals, NameTheThreeTypes) {
-    const CalcRun run = runCalc(templateArguments({"--template", "/tmp/template.png"}));
+    const QTemporaryDir folder;
+    const CalcRun run =
+        runCalc(templateArguments({"--template", folder.filePath("template.png").toStdString()}));
     for (const char *extension : {".pdf", ".svg", ".dxf"})
         EXPECT_NE(run.err.find(extension), std::string::npos) << run.err;
 }
 
 TEST(TemplateRefusals, TakeOnlyTheTwoPapersAndOneMode) {
+    const QTemporaryDir folder;
+    const std::string file = folder.filePath("t.pdf").toStdString();
     for (const std::vector<std::string> &options :
-         {std::vector<std::string>{"--template", "/tmp/t.pdf", "--paper", "a3"},
-          std::vector<std::string>{"--template", "/tmp/t.pdf", "--csv"},
+         {std::vector<std::string>{"--template", file, "--paper", "a3"},
+          std::vector<std::string>{"--template", file, "--csv"},
+          std::vector<std::string>{"--paper", "a4"},
+          std::vector<std::string>{"--summary", "--paper", "letter"},
           std::vector<std::string>{"--template"}}) {
         const CalcRun run = runCalc(templateArguments(options));
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_NE(run.err.find("usage: orvessa-calc"), std::string::npos);
     }
-    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/t.pdf")));
+    EXPECT_TRUE(entriesOf(folder).isEmpty()) << entriesOf(folder).join(' ').toStdString();
 }
 
 } // namespace

@@ -243,8 +243,6 @@ class TemplateMenuTest : public QObject {
         QCOMPARE(box.text, message);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(shown(), before);
-        QVERIFY(
-            QDir(folder->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 };
 

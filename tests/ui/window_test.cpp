@@ -502,8 +502,7 @@ class WindowTest : public QObject {
         environment.insert("QT_QPA_PLATFORM", "xcb");
         QProcess window;
         window.setProcessEnvironment(environment);
-        QStringList command{ORVESSA_EMULATOR ORVESSA_WINDOW};
-        window.start(command.takeFirst(), command);
+        window.start(ORVESSA_WINDOW, {});
         QVERIFY(window.waitForFinished(60000));
         QCOMPARE(window.exitStatus(), QProcess::NormalExit);
         QCOMPARE(window.exitCode(), 1);
