@@ -157,14 +157,15 @@ double memoryRatio(const char *self) {
     return fill / bare;
 }
 
-// The least time of each: a passing load only ever adds to it.
+// The host's speed drifts over seconds, so each soft run is weighed against the x87
+// run right after it, and the middle one of those ratios taken.
 double softLineRatio(const char *softLines, const char *x87Lines) {
-    double soft = 1e300, x87 = 1e300;
-    for (int run = 0; run < 7; ++run) {
-        soft = std::min(soft, std::stod(runProgram({softLines}, "offscreen").first));
-        x87 = std::min(x87, std::stod(runProgram({x87Lines}, "offscreen").first));
+    std::vector<double> ratios;
+    for (int run = 0; run < 15; ++run) {
+        const double soft = std::stod(runProgram({softLines}, "offscreen").first);
+        ratios.push_back(soft / std::stod(runProgram({x87Lines}, "offscreen").first));
     }
-    return soft / x87;
+    return median(ratios);
 }
 
 } // namespace orvessa::bench
