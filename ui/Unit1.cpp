@@ -164,11 +164,15 @@ void TForm1::resizeEvent(QResizeEvent *event) {
     Memo1->setGeometry(0, headerHeight, listWidth, height() - headerHeight);
 }
 
+std::array<std::string, 5> TForm1::inputTexts() const {
+    return {EdDia->text().toStdString(), EdFD->text().toStdString(), EdStep->text().toStdString(),
+            EdEffi->text().toStdString(), EdGHz->text().toStdString()};
+}
+
 void TForm1::Button1Click() {
     const ListFill fill(*this);
-    orvessa::calcDish(EdDia->text().toStdString(), EdFD->text().toStdString(),
-                      EdStep->text().toStdString(), EdEffi->text().toStdString(),
-                      EdGHz->text().toStdString(), *this);
+    const auto t = inputTexts();
+    orvessa::calcDish(t[0], t[1], t[2], t[3], t[4], *this);
 }
 
 // The user's typing before a fill cannot be undone into the new list. Dropping the

@@ -2,6 +2,9 @@
 
 #include "dish.h"
 
+#include <array>
+#include <string>
+
 #include <QTextCursor>
 #include <QWidget>
 
@@ -18,6 +21,9 @@ class TForm1 : public QWidget, public orvessa::TDishOutput {
     explicit TForm1(QWidget *parent = nullptr);
 
     void Button1Click();
+
+    // The five texts Calc. reads: diameter, F/D, step, efficiency, frequency.
+    std::array<std::string, 5> inputTexts() const;
 
     void clearPoints() override;
     void addPoint(const std::string &line) override;

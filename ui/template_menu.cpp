@@ -10,7 +10,6 @@
 #include "template_geometry.h"
 
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -28,9 +27,8 @@ const QString csvFilter = QStringLiteral("CSV (*.csv)");
 namespace {
 
 orvessa::DishDesign designOf(const TForm1 &form) {
-    return orvessa::designDish(form.EdDia->text().toStdString(), form.EdFD->text().toStdString(),
-                               form.EdStep->text().toStdString(), form.EdEffi->text().toStdString(),
-                               form.EdGHz->text().toStdString());
+    const auto t = form.inputTexts();
+    return orvessa::designDish(t[0], t[1], t[2], t[3], t[4]);
 }
 
 // Letter where the user's locale measures in inches, A4 elsewhere.

@@ -97,10 +97,9 @@ class TemplateMenuTest : public QObject {
 
     int templatePages() const {
         orvessa::setDecimalSeparator(".");
-        const auto geometry = orvessa::makeTemplate(orvessa::designDish(
-            form->EdDia->text().toStdString(), form->EdFD->text().toStdString(),
-            form->EdStep->text().toStdString(), form->EdEffi->text().toStdString(),
-            form->EdGHz->text().toStdString()));
+        const auto t = form->inputTexts();
+        const auto geometry =
+            orvessa::makeTemplate(orvessa::designDish(t[0], t[1], t[2], t[3], t[4]));
         return orvessa::sheets::planSheets(geometry,
                                            orvessa::sheets::sheetLayout(QPageSize(QPageSize::A4)))
             .pageCount();
