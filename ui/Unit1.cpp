@@ -137,7 +137,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent) {
     EdGHz = makeEdit(this, 376, 200, 41, decimalText("2", "401"));
     attachPointListMenu(
         *Memo1, [this] { return inputDesign(); }, *EdEffi,
-        DishBoxes{EdDia, EdFD, [this] { Button1->click(); }});
+        DishBoxes{EdDia, EdFD, [this] { Button1->click(); }, [this] { return inputTexts(); }});
 
     setTabOrder(EdDia, EdFD);
     setTabOrder(EdFD, EdStep);

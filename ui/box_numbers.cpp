@@ -68,3 +68,7 @@ QString boxText(double value) {
             return withSeparator(QString::fromStdString(text));
     }
 }
+
+QString roundedBoxText(double value, int digits) {
+    return withSeparator(QString::fromStdString(roundedText(value, digits)));
+}

@@ -14,3 +14,6 @@ QString localFixed(double value, int decimals);
 
 // The shortest text that the boxes' reader reads back to the same double.
 QString boxText(double value);
+
+// The value rounded to `digits` significant digits, with the boxes' separator.
+QString roundedBoxText(double value, int digits);

@@ -3,7 +3,9 @@
 #include "ui/application.h"
 #include "ui/depth_page.h"
 #include "ui/offset_page.h"
+#include "ui/placement.h"
 #include "ui/points_page.h"
+#include "ui/scrolling.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -36,16 +38,16 @@ ExistingDishDialog::ExistingDishDialog(QWidget &window, const DishBoxes &boxes) 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pages, 1);
+    layout->addWidget(scrollingWithin(pages), 1);
     layout->addWidget(buttons);
     depthPage->diameterBox->setFocus();
 }
 
 void openExistingDishDialog(QWidget &window, const DishBoxes &boxes) {
     auto *dialog = window.findChild<ExistingDishDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    if (dialog == nullptr)
+    if (dialog == nullptr) {
         dialog = new ExistingDishDialog(window, boxes);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+        placeBesideWindow(*dialog, window);
+    }
+    showInFront(*dialog);
 }

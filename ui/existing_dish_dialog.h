@@ -15,6 +15,8 @@ class QTabWidget;
 // window's boxes, the points with "." as a points file has them. It stays open beside
 // the window, so that a dish can be measured again and again.
 class ExistingDishDialog : public QDialog {
+    Q_OBJECT
+
   public:
     ExistingDishDialog(QWidget &window, const DishBoxes &boxes);
 

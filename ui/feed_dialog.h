@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/design_of_inputs.h"
+#include "ui/dish_boxes.h"
 
 #include <QDialog>
 
@@ -36,10 +37,14 @@ inline constexpr std::size_t feedValueCount = std::size_t(FeedValue::expectedEff
 // --summary --feed reports it, with the efficiencies of every feed from 40° to 170°
 // plotted, and the efficiency to expect once the losses the model leaves out are
 // allowed for. Numbers are read and shown with the decimal separator of the boxes.
-// It stays open beside the window, so that a box can be changed and 計算 pressed.
+// It stays open beside the window and follows the window's diameter and F/D boxes and
+// its own fields as they change, so that what it shows is always the dish it names.
 class FeedDialog : public QDialog {
+    Q_OBJECT
+
   public:
-    FeedDialog(QWidget &window, DesignOfInputs designOfInputs, QLineEdit &efficiencyBox);
+    FeedDialog(QWidget &window, DesignOfInputs designOfInputs, QLineEdit &efficiencyBox,
+               const DishBoxes &dishBoxes);
 
     // Reads the dish, the feed and the other losses and shows what follows. Raises what
     // reading or the model raises, with every value and the plot blanked.
@@ -47,10 +52,15 @@ class FeedDialog : public QDialog {
 
     // refresh, then the expected efficiency, with one decimal, into the efficiency box,
     // where Ctrl+Z takes it back; then the dialog closes, keeping its fields for the
-    // next time it opens.
+    // next time it opens. Refuses an efficiency that shows as 0.0, which Calc. cannot
+    // take.
     void useEfficiency();
 
     QString valueText(FeedValue value) const;
+
+    // The dish the values belong to, and why none are shown when a box does not read.
+    QLabel *shownDish;
+    QLabel *note;
 
     QComboBox *feedMeasure;
     QLineEdit *feedValue;
@@ -64,14 +74,17 @@ class FeedDialog : public QDialog {
     QGridLayout *valueGrid();
     QDialogButtonBox *buttonBox();
     void blank();
+    void follow();
+    void convertFeedValue(int measure);
 
     DesignOfInputs designOfInputs_;
     QLineEdit &efficiencyBox_;
     std::array<QLabel *, feedValueCount> values_{};
     double expectedEfficiencyPct_ = 0;
+    int shownMeasure_ = 0;
 };
 
 // Opens the window's feed dialog, made the first time, or brings it forward, and
 // refreshes it; raises what refresh raises, with the dialog left open.
-void openFeedDialog(QWidget &window, const DesignOfInputs &designOfInputs,
-                    QLineEdit &efficiencyBox);
+void openFeedDialog(QWidget &window, const DesignOfInputs &designOfInputs, QLineEdit &efficiencyBox,
+                    const DishBoxes &dishBoxes);

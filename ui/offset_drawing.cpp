@@ -122,20 +122,52 @@ void OffsetDrawing::paintEvent(QPaintEvent *) {
     painter.setPen(QPen(offsetDrawingColours::dish, 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(arc);
 
-    paintTape(painter, lowerRimMark(), dish_.lowerRimToFocusCm);
-    paintTape(painter, upperRimMark(), dish_.upperRimToFocusCm);
+    painter.setPen(QPen(offsetDrawingColours::tape, 2));
+    painter.drawLine(lowerRimMark(), focusMark());
+    painter.drawLine(upperRimMark(), focusMark());
     painter.setPen(Qt::NoPen);
     painter.setBrush(offsetDrawingColours::focus);
     painter.drawEllipse(focusMark(), focusRadius, focusRadius);
     painter.setPen(palette().text().color());
-    painter.drawText(focusMark() + QPointF(focusRadius + 3, -focusRadius), QStringLiteral("焦点"));
+    for (const Label &label : labels())
+        painter.drawText(label.box, Qt::AlignCenter, label.text);
+}
+
+std::vector<OffsetDrawing::Label> OffsetDrawing::labels() const {
+    if (!cut_)
+        return {};
+    const QString depth =
+        QStringLiteral("深さ ") +
+        localFixed(std::abs(onDish(cut_->deepestX).y()), orvessa::measuredDecimals::cm) +
+        QStringLiteral(" cm");
+    const QPointF depthMiddle = (deepestFootMark() + deepestMark()) / 2;
+    const QFontMetricsF metrics(font());
+    return {
+        tapeLabel(lowerRimMark(), dish_.lowerRimToFocusCm),
+        tapeLabel(upperRimMark(), dish_.upperRimToFocusCm),
+        labelAt(QStringLiteral("下の縁"), lowerRimMark() + QPointF(0, metrics.height())),
+        labelAt(QStringLiteral("上の縁"), upperRimMark() + QPointF(0, metrics.height())),
+        labelAt(depth, depthMiddle + QPointF(metrics.horizontalAdvance(depth) / 2 + 6, 0)),
+        labelAt(QStringLiteral("焦点"),
+                focusMark() +
+                    QPointF(focusRadius + 3 + metrics.horizontalAdvance(QStringLiteral("焦点")) / 2,
+                            -focusRadius - metrics.height() / 2)),
+    };
+}
+
+// Centred on the point where the widget has room, else moved in just enough.
+OffsetDrawing::Label OffsetDrawing::labelAt(const QString &text, QPointF centre) const {
+    const QFontMetricsF metrics(font());
+    const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
+    QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, width() - box.width())));
+    box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, height() - box.height())));
+    return {text, box};
 }
 
 // The tape's length beside its middle, on the side away from the dish.
-void OffsetDrawing::paintTape(QPainter &painter, QPointF rim, double lengthCm) const {
+OffsetDrawing::Label OffsetDrawing::tapeLabel(QPointF rim, double lengthCm) const {
     const QPointF focus = focusMark();
-    painter.setPen(QPen(offsetDrawingColours::tape, 2));
-    painter.drawLine(rim, focus);
     const QPointF along = focus - rim;
     const double length = std::hypot(along.x(), along.y());
     QPointF away(along.y() / length, -along.x() / length);
@@ -143,9 +175,6 @@ void OffsetDrawing::paintTape(QPainter &painter, QPointF rim, double lengthCm) c
         away = -away;
     const QString text =
         localFixed(lengthCm, orvessa::measuredDecimals::cm) + QStringLiteral(" cm");
-    const QRectF box = fontMetrics().boundingRect(text);
-    const QPointF centre = (rim + focus) / 2 + away * (labelOffset + box.width() / 2);
-    painter.setPen(palette().text().color());
-    painter.drawText(QRectF(centre - QPointF(box.width() / 2, box.height() / 2), box.size()),
-                     Qt::AlignCenter, text);
+    const double halfWidth = QFontMetricsF(font()).horizontalAdvance(text) / 2;
+    return labelAt(text, (rim + focus) / 2 + away * (labelOffset + halfWidth));
 }

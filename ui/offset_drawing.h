@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 // The colours a reader tells the parts of the drawing apart by.
 namespace offsetDrawingColours {
@@ -36,6 +37,14 @@ class OffsetDrawing : public QWidget {
     QPointF deepestMark() const;     // on the dish
     QPointF deepestFootMark() const; // on the straightedge above it
 
+    // A text of the drawing and the box it is drawn in, kept inside the widget.
+    struct Label {
+        QString text;
+        QRectF box;
+    };
+    // The tapes' lengths (lower, upper), the rims', the depth's and the focus's labels.
+    std::vector<Label> labels() const;
+
     QSize sizeHint() const override;
 
   protected:
@@ -47,7 +56,8 @@ class OffsetDrawing : public QWidget {
     QPointF focusCm() const;
     QRectF extentCm() const;
     QPointF at(QPointF cm) const;
-    void paintTape(QPainter &painter, QPointF rim, double lengthCm) const;
+    Label tapeLabel(QPointF rim, double lengthCm) const;
+    Label labelAt(const QString &text, QPointF centre) const;
 
     struct Cut {
         double cosAlpha;

@@ -4,13 +4,14 @@
 #include "calc/dish.h"
 #include "calc/number_reader.h"
 #include "tests/ui/calc_presser.h"
+#include "tests/ui/window_menu.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/box_numbers.h"
 #include "ui/depth_page.h"
 #include "ui/existing_dish_dialog.h"
 #include "ui/offset_drawing.h"
 #include "ui/offset_page.h"
-#include "ui/point_list_menu.h"
 #include "ui/points_page.h"
 #include "ui/profile_drawing.h"
 #include "ui/value_list.h"
@@ -29,13 +30,6 @@
 using namespace orvessa::test;
 
 namespace {
-
-QStringList entriesOf(const QMenu &menu) {
-    QStringList texts;
-    for (const QAction *action : menu.actions())
-        texts << action->text();
-    return texts;
-}
 
 QStringList valuesOf(const ValueList &values) {
     QStringList texts;
@@ -58,15 +52,24 @@ class ListOnly : public orvessa::TDishOutput {
     void addPoint(const std::string &line) override {
         list += QString::fromStdString(line) + QLatin1Char('\n');
     }
-    void showGain(const std::string &) override {}
-    void showWidth(const std::string &) override {}
+    void showGain(const std::string &text) override { gain = QString::fromStdString(text); }
+    void showWidth(const std::string &text) override { width = QString::fromStdString(text); }
     QString list;
+    QString gain;
+    QString width;
 };
 
 QString listOf(const std::array<std::string, 5> &t) {
     ListOnly output;
     orvessa::calcDish(t[0], t[1], t[2], t[3], t[4], output);
     return output.list;
+}
+
+// All the window shows for the texts: the list, the gain and the width.
+QStringList shownOf(const std::array<std::string, 5> &t) {
+    ListOnly output;
+    orvessa::calcDish(t[0], t[1], t[2], t[3], t[4], output);
+    return {output.list, output.gain, output.width};
 }
 
 double readBack(const QString &text) {
@@ -89,6 +92,15 @@ const QString straightedgeReadings = QStringLiteral("# r z, cm\n"
                                                     "-50 16.43\n-40 10.56\n-30 6.32\n-20 3.09\n"
                                                     "-10 0.89\n0 0.30\n10 0.97\n20 2.52\n"
                                                     "30 5.54\n40 10.05\n50 15.43\n");
+
+// The digits of a number's text from its first that is not 0.
+int significantDigits(const QString &text) {
+    int digits = 0;
+    for (const QChar c : text)
+        if (c.isDigit() && (digits > 0 || c != QLatin1Char('0')))
+            ++digits;
+    return digits;
+}
 
 double distance(QPointF a, QPointF b) {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
@@ -117,19 +129,9 @@ class ExistingDishDialogTest : public QObject {
   private:
     std::unique_ptr<TForm1> form;
 
-    std::unique_ptr<QMenu> menu() const {
-        TForm1 *window = form.get();
-        return std::unique_ptr<QMenu>(
-            pointListMenu(*form->Memo1, [window] { return window->inputDesign(); }, *form->EdEffi,
-                          {form->EdDia, form->EdFD, [window] { window->Button1->click(); }}));
-    }
-
-    // Chooses 既存の皿… as the user does; the dialog it opened.
+    // Chooses 既存の皿… from the list's menu as the user does; the dialog it opened.
     ExistingDishDialog *openDialog() {
-        const std::unique_ptr<QMenu> opened = menu();
-        const QList<QAction *> actions = opened->actions();
-        QAction *dish = actions.at(actions.size() - 2);
-        closingBoxes([dish] { dish->trigger(); });
+        closingBoxes([this] { QVERIFY(chooseListEntry(*form, QStringLiteral("既存の皿…"))); });
         return form->findChild<ExistingDishDialog *>();
     }
 
@@ -152,7 +154,10 @@ class ExistingDishDialogTest : public QObject {
     }
 
     void comesBeforeTheFeedEntry() {
-        const QStringList entries = entriesOf(*menu());
+        QMenu *opened = openListMenu(*form);
+        QVERIFY(opened != nullptr);
+        const QStringList entries = entriesOf(*opened);
+        closeMenu(*opened);
         QCOMPARE(
             entries.mid(entries.size() - 5),
             (QStringList{QStringLiteral("型紙を印刷…"), QStringLiteral("型紙を保存…"), QString(),
@@ -296,6 +301,38 @@ class ExistingDishDialogTest : public QObject {
                            offsetDrawingColours::depth));
     }
 
+    void keepsEveryLabelInsideTheDrawing_data() {
+        QTest::addColumn<QStringList>("tapes");
+        QTest::newRow("worked") << QStringList{"46", "50", "4.3"};
+        QTest::newRow("deep") << QStringList{"46", "50", "12"};
+        QTest::newRow("much longer than wide") << QStringList{"40", "90", "6"};
+        QTest::newRow("round") << QStringList{"60", "60", "5"};
+    }
+
+    // Each tape's whole length, the rims, the depth and the focus, all in view.
+    void keepsEveryLabelInsideTheDrawing() {
+        QFETCH(QStringList, tapes);
+        ExistingDishDialog &dialog = *openDialog();
+        OffsetPage &page = *dialog.offsetPage;
+        showPage(dialog, &page);
+        page.widthBox->setText(tapes[0]);
+        page.heightBox->setText(tapes[1]);
+        page.depthBox->setText(tapes[2]);
+        QCOMPARE(closingBoxes([&page] { page.calculate->click(); }).count, 0);
+        const std::vector<OffsetDrawing::Label> labels = page.drawing->labels();
+        QCOMPARE(labels.size(), std::size_t(6));
+        QCOMPARE(labels[0].text, page.values->text(3) + QStringLiteral(" cm"));
+        QCOMPARE(labels[1].text, page.values->text(4) + QStringLiteral(" cm"));
+        QVERIFY2(labels[4].text.contains(tapes[2]), qPrintable(labels[4].text));
+        const QRectF drawn = page.drawing->rect();
+        const QFontMetricsF metrics(page.drawing->font());
+        for (const OffsetDrawing::Label &label : labels) {
+            QVERIFY2(drawn.contains(label.box), qPrintable(label.text));
+            QVERIFY2(label.box.width() >= metrics.horizontalAdvance(label.text),
+                     qPrintable(label.text));
+        }
+    }
+
     void fitsPastedPoints_data() {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("points");
@@ -391,41 +428,73 @@ class ExistingDishDialogTest : public QObject {
         QCOMPARE(form->EdFD->text(), QStringLiteral("0") + separator + QStringLiteral("3"));
     }
 
-    // The fitted figures are not round: each box holds the shortest text that reads
-    // back to the fit's double, and Calc. lists what typing those texts lists.
-    void calculatesTheFittedDish_data() {
+    // The measured figures are not round: each box holds the fewest digits that list
+    // what every digit of the figure would, so that the narrow box shows all of it,
+    // and one digit fewer would list otherwise.
+    void writesTheFewestDigitsThatListTheSame_data() {
         QTest::addColumn<QString>("separator");
-        QTest::newRow("point") << ".";
-        QTest::newRow("comma") << ",";
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("fitted") << "." << true;
+        QTest::newRow("fitted, comma") << "," << true;
+        // F/D 0.33482142857142855 from its depth.
+        QTest::newRow("from the depth") << "." << false;
     }
 
-    void calculatesTheFittedDish() {
+    void writesTheFewestDigitsThatListTheSame() {
         QFETCH(QString, separator);
+        QFETCH(bool, fitted);
         orvessa::setDecimalSeparator(separator.toStdString());
         setInputs(*form, {"50", "0" + separator + "3", "5", "50", "2" + separator + "401"});
-        PointsPage &page = *openDialog()->pointsPage;
-        page.pointsText->setPlainText(straightedgeReadings);
-        QCOMPARE(closingBoxes([&page] { page.useButton->click(); }).count, 0);
-        const std::vector<orvessa::MeasuredPoint> points =
-            orvessa::readMeasuredPoints(straightedgeReadings.toStdString());
-        const orvessa::ProfileFit fit = orvessa::fitProfile(points, false);
-        const QString sep = separator;
-        for (const auto &[box, value] :
-             {std::pair{form->EdDia, fit.diameterCm}, std::pair{form->EdFD, fit.focalRatio}}) {
-            const QString text = box->text();
-            QCOMPARE(readBack(text), value);
-            QVERIFY2(!text.contains(QLatin1Char(sep == "," ? '.' : ',')), qPrintable(text));
-            QVERIFY2(readBack(text.chopped(1)) != value, qPrintable(text));
+        ExistingDishDialog &dialog = *openDialog();
+        double diameter = 100;
+        double focalRatio = 0;
+        if (fitted) {
+            dialog.pointsPage->pointsText->setPlainText(straightedgeReadings);
+            QCOMPARE(closingBoxes([&dialog] { dialog.pointsPage->useButton->click(); }).count, 0);
+            const orvessa::ProfileFit fit = orvessa::fitProfile(
+                orvessa::readMeasuredPoints(straightedgeReadings.toStdString()), false);
+            diameter = fit.diameterCm;
+            focalRatio = fit.focalRatio;
+        } else {
+            const double depth = 100.0 * 224 / (16 * 75);
+            dialog.depthPage->diameterBox->setText(QStringLiteral("100"));
+            dialog.depthPage->depthBox->setText(boxText(depth));
+            QCOMPARE(closingBoxes([&dialog] { dialog.depthPage->useButton->click(); }).count, 0);
+            focalRatio = 100 / (16 * depth);
         }
-        QCOMPARE(form->Memo1->toPlainText(), listOf(form->inputTexts()));
+        std::array<std::string, 5> everyDigit = form->inputTexts();
+        everyDigit[0] = boxText(diameter).toStdString();
+        everyDigit[1] = boxText(focalRatio).toStdString();
+        const QString listed = listOf(everyDigit);
+        QCOMPARE(form->Memo1->toPlainText(), listed);
+        const QString sep = separator;
+        int boxIndex = 0;
+        for (const auto &[box, value] :
+             {std::pair{form->EdDia, diameter}, std::pair{form->EdFD, focalRatio}}) {
+            const QString text = box->text();
+            QVERIFY2(!text.contains(QLatin1Char(sep == "," ? '.' : ',')), qPrintable(text));
+            QVERIFY2(box->fontMetrics().horizontalAdvance(text) < box->width(), qPrintable(text));
+            QCOMPARE(readBack(text), readBack(roundedBoxText(value, significantDigits(text))));
+            const QString fewerDigits = roundedBoxText(value, significantDigits(text) - 1);
+            if (significantDigits(text) > 1 && readBack(fewerDigits) != readBack(text)) {
+                // D is shortened first, beside every digit of F/D; F/D then beside it.
+                std::array<std::string, 5> fewer = everyDigit;
+                if (boxIndex == 1)
+                    fewer[0] = form->EdDia->text().toStdString();
+                const QStringList asWritten = shownOf(fewer);
+                fewer[boxIndex] = fewerDigits.toStdString();
+                QVERIFY2(shownOf(fewer) != asWritten, qPrintable(text));
+            }
+            ++boxIndex;
+        }
         const QStringList typed{form->EdDia->text(), form->EdFD->text(), form->EdStep->text(),
                                 form->EdEffi->text(), form->EdGHz->text()};
-        const QString listed = form->Memo1->toPlainText();
         TForm1 other;
         setInputs(other, typed);
         QCOMPARE(pressCalc(other).count, 0);
         QCOMPARE(other.Memo1->toPlainText(), listed);
         QCOMPARE(other.Label8->text(), form->Label8->text());
+        QCOMPARE(other.Label12->text(), form->Label12->text());
     }
 
     // A point 3 mm off a parabola: its error is the largest, drawn from its foot

@@ -3,11 +3,11 @@
 #include "calc/decimal_separator.h"
 #include "calc/dish.h"
 #include "tests/ui/calc_presser.h"
+#include "tests/ui/window_menu.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/feed_dialog.h"
 #include "ui/feed_plot.h"
-#include "ui/point_list_menu.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,13 +23,6 @@ using namespace orvessa::test;
 namespace {
 
 const QString feedEntry = QStringLiteral("給電と効率…");
-
-QStringList entriesOf(const QMenu &menu) {
-    QStringList texts;
-    for (const QAction *action : menu.actions())
-        texts << action->text();
-    return texts;
-}
 
 // The gain calcDish shows for the five texts, apart from the window.
 class GainOnly : public orvessa::TDishOutput {
@@ -90,18 +83,9 @@ class FeedDialogTest : public QObject {
   private:
     std::unique_ptr<TForm1> form;
 
-    std::unique_ptr<QMenu> menu() const {
-        TForm1 *window = form.get();
-        return std::unique_ptr<QMenu>(
-            pointListMenu(*form->Memo1, [window] { return window->inputDesign(); }, *form->EdEffi,
-                          {form->EdDia, form->EdFD, [window] { window->Button1->click(); }}));
-    }
-
-    // Chooses 給電と効率… as the user does; the dialog it opened.
+    // Chooses 給電と効率… from the list's menu as the user does; the dialog it opened.
     FeedDialog *openDialog(ShownBox *shown = nullptr) {
-        const std::unique_ptr<QMenu> opened = menu();
-        QAction *feed = opened->actions().constLast();
-        const ShownBox box = closingBoxes([feed] { feed->trigger(); });
+        const ShownBox box = closingBoxes([this] { QVERIFY(chooseListEntry(*form, feedEntry)); });
         if (shown != nullptr)
             *shown = box;
         return form->findChild<FeedDialog *>();
@@ -133,7 +117,10 @@ class FeedDialogTest : public QObject {
                                      << QString() << QStringLiteral("型紙を印刷…")
                                      << QStringLiteral("型紙を保存…") << QString()
                                      << QStringLiteral("既存の皿…") << feedEntry;
-        QCOMPARE(entriesOf(*menu()), expected);
+        QMenu *opened = openListMenu(*form);
+        QVERIFY(opened != nullptr);
+        QCOMPARE(entriesOf(*opened), expected);
+        closeMenu(*opened);
     }
 
     void opensOnceBesideTheWindow() {
@@ -274,6 +261,85 @@ class FeedDialogTest : public QObject {
         QCOMPARE(form->EdEffi->text(), QStringLiteral("70.4"));
         QTest::keyClick(form->EdEffi, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->EdEffi->text(), QStringLiteral("50"));
+    }
+
+    // The same feed in the other measure, so that この効率を使う writes its efficiency.
+    void convertsTheFeedWhenTheMeasureChanges() {
+        setInputs(*form, {"100", "0.4", "5", "50", "2.401"});
+        FeedDialog *dialog = openDialog();
+        setFeed(*dialog, 0, QStringLiteral("2"), QStringLiteral("0.7"));
+        dialog->feedMeasure->setCurrentIndex(1);
+        QCOMPARE(dialog->feedValue->text(), QStringLiteral("143.13"));
+        QCOMPARE(dialog->valueText(FeedValue::aperture), QStringLiteral("82.71"));
+        QCOMPARE(dialog->valueText(FeedValue::expectedEfficiency), QStringLiteral("70.4"));
+        dialog->feedMeasure->setCurrentIndex(0);
+        QCOMPARE(dialog->feedValue->text(), QStringLiteral("2.0000"));
+        QCOMPARE(closingBoxes([dialog] { dialog->useButton->click(); }).count, 0);
+        QCOMPARE(form->EdEffi->text(), QStringLiteral("70.4"));
+    }
+
+    void clearsAFeedItCannotConvert() {
+        FeedDialog *dialog = openDialog();
+        dialog->feedValue->setText(QStringLiteral("x2"));
+        dialog->feedMeasure->setCurrentIndex(1);
+        QCOMPARE(dialog->feedValue->text(), QString());
+        QVERIFY2(dialog->note->text().contains(QStringLiteral("消しました")),
+                 qPrintable(dialog->note->text()));
+    }
+
+    // A 2° feed lights almost nothing: 0.0 % would make Calc. divide by zero.
+    void refusesToWriteNoEfficiency() {
+        setInputs(*form, {"100", "0.4", "5", "50", "2.401"});
+        FeedDialog *dialog = openDialog();
+        setFeed(*dialog, 1, QStringLiteral("2"), QStringLiteral("0.7"));
+        QCOMPARE(dialog->valueText(FeedValue::expectedEfficiency), QStringLiteral("0.0"));
+        const ShownBox box = closingBoxes([dialog] { dialog->useButton->click(); });
+        QCOMPARE(box.count, 1);
+        QVERIFY2(box.text.contains(QStringLiteral("効率(%)")), qPrintable(box.text));
+        QCOMPARE(form->EdEffi->text(), QStringLiteral("50"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(pressCalc(*form).count, 0);
+    }
+
+    // Open beside the window, the dialog shows the dish the boxes hold as they change,
+    // names it, and writes what it shows.
+    void followsTheWindowsBoxes() {
+        setInputs(*form, {"100", "0.4", "5", "50", "2.401"});
+        FeedDialog *dialog = openDialog();
+        QCOMPARE(dialog->valueText(FeedValue::expectedEfficiency), QStringLiteral("70.4"));
+        QTest::keyClick(form->EdFD, Qt::Key_Backspace);
+        QTest::keyClicks(form->EdFD, QStringLiteral("5"));
+        QCOMPARE(form->EdFD->text(), QStringLiteral("0.5"));
+        QCOMPARE(dialog->valueText(FeedValue::rimHalfAngle), QStringLiteral("53.13"));
+        QVERIFY2(dialog->shownDish->text().contains(QStringLiteral("F/D 0.5")),
+                 qPrintable(dialog->shownDish->text()));
+        const QString shown = dialog->valueText(FeedValue::expectedEfficiency);
+        QVERIFY(shown != QStringLiteral("70.4"));
+        QCOMPARE(closingBoxes([dialog] { dialog->useButton->click(); }).count, 0);
+        QCOMPARE(form->EdEffi->text(), shown);
+    }
+
+    // While a box does not read, the dialog says why in itself, with no box over it,
+    // and shows no dish.
+    void showsNothingWhileABoxDoesNotRead() {
+        FeedDialog *dialog = openDialog();
+        const ShownBox typing = closingBoxes([this] { form->EdFD->setText(QStringLiteral("0.")); });
+        QCOMPARE(closingBoxes([this] { form->EdFD->setText(QStringLiteral("x")); }).count, 0);
+        QCOMPARE(typing.count, 0);
+        QCOMPARE(dialog->valueText(FeedValue::expectedEfficiency), QString());
+        QCOMPARE(dialog->shownDish->text(), QString());
+        QCOMPARE(dialog->note->text(), QStringLiteral("'x' は浮動小数点数ではありません"));
+        const ShownBox box = closingBoxes([dialog] { dialog->useButton->click(); });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(form->EdEffi->text(), QStringLiteral("50"));
+    }
+
+    void opensWithTheKeyboardInTheFeedBox() {
+        FeedDialog *dialog = openDialog();
+        QCOMPARE(closingBoxes([dialog] { dialog->useButton->click(); }).count, 0);
+        QCOMPARE(openDialog(), dialog);
+        QCOMPARE(dialog->focusWidget(), dialog->feedValue);
+        QVERIFY(dialog->feedMeasure->nextInFocusChain() == dialog->feedValue);
     }
 
     void showsARefusalAndKeepsRunning_data() {

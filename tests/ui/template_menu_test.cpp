@@ -3,10 +3,10 @@
 #include "calc/decimal_separator.h"
 #include "sheets/sheet_plan.h"
 #include "tests/ui/calc_presser.h"
+#include "tests/ui/window_menu.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/template_choice.h"
-#include "ui/template_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,13 +42,6 @@ const QString dxfFilter = QStringLiteral("DXF (*.dxf)");
 const QString csvFilter = QStringLiteral("CSV (*.csv)");
 const QString xlsxFilter = QStringLiteral("XLSX (*.xlsx)");
 
-QStringList entriesOf(const QMenu &menu) {
-    QStringList texts;
-    for (const QAction *action : menu.actions())
-        texts << action->text();
-    return texts;
-}
-
 // Runs `drive` on the first modal dialog of type Dialog once it is open.
 template <class Dialog> void whenOpen(std::function<void(Dialog &)> drive, bool &seen) {
     auto *timer = new QTimer;
@@ -71,13 +64,6 @@ void chooseType(QFileDialog &dialog, const QString &filter) {
     while (types->currentText() != filter && types->currentIndex() + 1 < types->count())
         QTest::keyClick(types, Qt::Key_Down);
     QCOMPARE(types->currentText(), filter);
-}
-
-QAction *entry(QMenu &menu, const QString &text) {
-    for (QAction *action : menu.actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
 }
 
 int pdfPages(const QString &path) {
@@ -148,13 +134,6 @@ class TemplateMenuTest : public QObject {
     std::function<void(TemplateChoiceDialog &)> answerChoice;
     std::unique_ptr<QTimer> chooser;
     int choicesAsked = 0;
-
-    // As the window wires it up.
-    std::unique_ptr<QMenu> menu() const {
-        TForm1 *window = form.get();
-        return std::unique_ptr<QMenu>(
-            templateContextMenu(*form->Memo1, [window] { return window->inputDesign(); }));
-    }
 
     // What the window shows, which the menu must leave alone.
     QStringList shown() const {
@@ -228,7 +207,7 @@ class TemplateMenuTest : public QObject {
         answerChoice = choosePetals(16, 15, 15, true);
         bool seen = false;
         whenOpen<QFileDialog>(saveAs(folder->path(), filter, written), seen);
-        entry(*menu(), saveEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, saveEntry));
         QVERIFY(seen);
         QCOMPARE(choicesAsked, 1);
         const QString path = folder->filePath(written);
@@ -243,7 +222,7 @@ class TemplateMenuTest : public QObject {
         answerChoice = choosePetals(9, 2.5, 4, true);
         bool seen = false;
         whenOpen<QFileDialog>([](QFileDialog &dialog) { dialog.reject(); }, seen);
-        entry(*menu(), saveEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, saveEntry));
         QVERIFY(seen);
         TemplateChoice shown;
         bool petalFieldsOn = false;
@@ -252,7 +231,7 @@ class TemplateMenuTest : public QObject {
             petalFieldsOn = field<QSpinBox>(dialog, "petalCount").isEnabled();
             dialog.reject();
         };
-        entry(*menu(), printEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, printEntry));
         QVERIFY(shown.petals);
         QVERIFY(petalFieldsOn);
         QCOMPARE(shown.request.count, 9);
@@ -265,13 +244,13 @@ class TemplateMenuTest : public QObject {
             dialog.accept();
         };
         whenOpen<QFileDialog>([](QFileDialog &dialog) { dialog.reject(); }, seen);
-        entry(*menu(), saveEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, saveEntry));
         QVERIFY(!petalFieldsOn);
         answerChoice = [&](TemplateChoiceDialog &dialog) {
             shown = dialog.choice();
             dialog.reject();
         };
-        entry(*menu(), saveEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, saveEntry));
         QVERIFY(!shown.petals);
         QCOMPARE(shown.request.count, 9);
     }
@@ -288,7 +267,7 @@ class TemplateMenuTest : public QObject {
             }
         });
         watcher.start(0);
-        entry(*menu(), saveEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, saveEntry));
         QTest::qWait(50);
         watcher.stop();
         QCOMPARE(choicesAsked, 1);
@@ -305,7 +284,7 @@ class TemplateMenuTest : public QObject {
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&box] { closeBoxNoting(box); });
         closer.start(0);
-        entry(*menu(), saveEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, saveEntry));
         QVERIFY(seen);
         QCOMPARE(box.count, 1);
         QVERIFY2(box.text.contains(QStringLiteral("--hub")), qPrintable(box.text));
@@ -314,10 +293,12 @@ class TemplateMenuTest : public QObject {
 
     void addsItsEntriesAfterTheStandardOnes() {
         const std::unique_ptr<QMenu> standard(form->Memo1->createStandardContextMenu());
-        const std::unique_ptr<QMenu> opened = menu();
+        QMenu *opened = openListMenu(*form);
+        QVERIFY(opened != nullptr);
         const QStringList expected = entriesOf(*standard) << QString() << printEntry << saveEntry;
-        QCOMPARE(entriesOf(*opened), expected);
+        QCOMPARE(entriesOf(*opened).mid(0, expected.size()), expected);
         QVERIFY(opened->actions().at(expected.size() - 3)->isSeparator());
+        closeMenu(*opened);
     }
 
     void opensFromTheList() {
@@ -368,7 +349,7 @@ class TemplateMenuTest : public QObject {
                 saveAs(folderPath, filter, typed)(dialog);
             },
             seen);
-        entry(*menu(), saveEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, saveEntry));
         QVERIFY(seen);
         const QString path = folder->filePath(written);
         QVERIFY2(contentOf(path).startsWith(opening), qPrintable(contentOf(path).left(40)));
@@ -403,7 +384,7 @@ class TemplateMenuTest : public QObject {
                 box.button(QMessageBox::StandardButton(answer))->click();
             },
             questionSeen);
-        entry(*menu(), saveEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, saveEntry));
         QVERIFY(dialogSeen);
         QVERIFY(questionSeen);
         QVERIFY2(question.contains(QStringLiteral("dish.v1.pdf")) &&
@@ -433,7 +414,7 @@ class TemplateMenuTest : public QObject {
                 saveAs(folder->path(), pdfFilter, QStringLiteral("large"))(dialog);
             },
             seen);
-        entry(*menu(), saveEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, saveEntry));
         watcher.stop();
         QVERIFY(seen);
         QVERIFY(templatePages() > 50);
@@ -455,7 +436,7 @@ class TemplateMenuTest : public QObject {
             closeBoxNoting(box);
         });
         closer.start(0);
-        entry(*menu(), saveEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, saveEntry));
         QVERIFY(seen);
         QCOMPARE(box.count, 1);
         QVERIFY2(box.text.startsWith(QStringLiteral("型紙を敷き詰める格子のページ枠")),
@@ -488,13 +469,47 @@ class TemplateMenuTest : public QObject {
                 static_cast<QDialog &>(dialog).accept();
             },
             seen);
-        entry(*menu(), printEntry)->trigger();
+        QVERIFY(chooseListEntry(*form, printEntry));
         watcher.stop();
         QVERIFY(seen);
         QVERIFY(busySamples > 0);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(pdfPages(path), templatePages());
         QCOMPARE(shown(), before);
+    }
+
+    // The menu's entry runs inside the menu's own click, pages painted with the
+    // events running between them: the menu must outlive it, however often.
+    void staysAliveAfterSavingAndPrintingFromTheMenu() {
+        for (int round = 0; round < 3; ++round) {
+            const QString saved = folder->filePath(QStringLiteral("saved%1.pdf").arg(round));
+            bool saveSeen = false;
+            whenOpen<QFileDialog>(saveAs(folder->path(), pdfFilter, QFileInfo(saved).fileName()),
+                                  saveSeen);
+            QVERIFY(chooseListEntry(*form, saveEntry));
+            QVERIFY(saveSeen);
+            QCOMPARE(pdfPages(saved), templatePages());
+            const QString printed = folder->filePath(QStringLiteral("printed%1.pdf").arg(round));
+            bool printSeen = false;
+            whenOpen<QPrintDialog>(
+                [&](QPrintDialog &dialog) {
+                    auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
+                    auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+                    QVERIFY(printers != nullptr && file != nullptr);
+                    printers->setCurrentIndex(
+                        printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+                    file->setText(printed);
+                    static_cast<QDialog &>(dialog).accept();
+                },
+                printSeen);
+            QVERIFY(chooseListEntry(*form, printEntry));
+            QVERIFY(printSeen);
+            QCOMPARE(pdfPages(printed), templatePages());
+            QTest::qWait(20);
+        }
+        QVERIFY(chooseListEntry(*form, feedEntry));
+        QVERIFY(chooseListEntry(*form, dishEntry));
+        QCOMPARE(pressCalc(*form).count, 0);
     }
 
     void showsTheErrorBoxAndWritesNothing_data() {
@@ -525,7 +540,7 @@ class TemplateMenuTest : public QObject {
             closeBoxNoting(box);
         });
         closer.start(0);
-        entry(*menu(), entryText)->trigger();
+        QVERIFY(chooseListEntry(*form, entryText));
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, message);
         QCOMPARE(box.icon, QMessageBox::Critical);
