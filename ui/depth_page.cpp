@@ -49,6 +49,7 @@ void DepthPage::calculateThisDish() {
     const orvessa::PrimeFocusDish dish = measuredDish();
     showDish(dish);
     calculateDish(boxes_, numberIn(*diameterBox), dish.focalRatio);
+    window()->close();
 }
 
 orvessa::PrimeFocusDish DepthPage::measuredDish() {

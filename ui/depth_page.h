@@ -19,7 +19,8 @@ class DepthPage : public QWidget {
     // with the values blanked.
     void refresh();
 
-    // refresh, then the diameter and F/D into the window's boxes, and Calc.
+    // refresh, then the diameter and F/D into the window's boxes, and Calc.; then the
+    // dialog closes, keeping its fields, as the feed dialog's この効率を使う does.
     void calculateThisDish();
 
     QLineEdit *diameterBox;

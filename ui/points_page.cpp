@@ -53,8 +53,11 @@ PointsPage::PointsPage(QWidget *parent, DishBoxes boxes)
     pointsText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     pointsText->setPlaceholderText(pointsHint);
     pointsText->setAccessibleName(QStringLiteral("実測点"));
+    // Points are separated by spaces, never tabs typed by hand, so Tab moves on.
+    pointsText->setTabChangesFocus(true);
     auto *form = new QFormLayout;
     gigahertzBox = addNumberBox(*this, *form, QStringLiteral("fGHz"), QStringLiteral("GHz"));
+    gigahertzBox->setText(QString::fromStdString(boxes_.inputTexts()[4]));
     tiltBox = new QCheckBox(QStringLiteral("軸の傾きも当てはめる (測量した点群に)"), this);
     form->addRow(tiltBox);
     values = new ValueList(this, captions);
@@ -94,6 +97,7 @@ void PointsPage::refresh() {
 void PointsPage::calculateThisDish() {
     const orvessa::ProfileFit fit = fitted();
     calculateDish(boxes_, fit.diameterCm, fit.focalRatio);
+    window()->close();
 }
 
 // The frequency is judged first, as --fit judges --ghz before it reads the file.

@@ -25,7 +25,8 @@ class PointsPage : public QWidget {
     // raises what reading or fitting raises, with the values and the drawing blanked.
     void refresh();
 
-    // refresh, then the fitted diameter and F/D into the window's boxes, and Calc.
+    // refresh, then the fitted diameter and F/D into the window's boxes, and Calc.;
+    // then the dialog closes, keeping its fields.
     void calculateThisDish();
 
     // The file's points into the text, then refresh; raises EInOutError for a file

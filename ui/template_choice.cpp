@@ -31,13 +31,14 @@ QDoubleSpinBox *lengthBox(double value, int decimals, double most, const QString
 
 } // namespace
 
-TemplateChoiceDialog::TemplateChoiceDialog(const TemplateChoice &initial, QWidget *parent)
+TemplateChoiceDialog::TemplateChoiceDialog(const TemplateChoice &initial, const QString &title,
+                                           QWidget *parent)
     : QDialog(parent), profile_(new QRadioButton(QStringLiteral("断面"))),
       petals_(new QRadioButton(QStringLiteral("花弁"))), count_(new QSpinBox),
       hub_(lengthBox(initial.request.hubRadiusCm, 2, widestHubCm, QStringLiteral("cm"))),
       margin_(lengthBox(initial.request.marginMm, 1, widestMarginMm, QStringLiteral("mm"))),
       flat_(new QCheckBox(QStringLiteral("平板"))) {
-    setWindowTitle(QStringLiteral("型紙"));
+    setWindowTitle(title);
     profile_->setObjectName(QStringLiteral("profileChoice"));
     petals_->setObjectName(QStringLiteral("petalChoice"));
     count_->setObjectName(QStringLiteral("petalCount"));
@@ -65,6 +66,7 @@ TemplateChoiceDialog::TemplateChoiceDialog(const TemplateChoice &initial, QWidge
     layout->addLayout(fields);
     layout->addWidget(buttons);
     showPetalFields();
+    (initial.petals ? petals_ : profile_)->setFocus();
 }
 
 // The petal's values only count for a petal.
@@ -81,8 +83,8 @@ TemplateChoice TemplateChoiceDialog::choice() const {
              .shape = flat_->isChecked() ? orvessa::PetalShape::flat : orvessa::PetalShape::gore}};
 }
 
-std::optional<TemplateChoice> askTemplateChoice(QWidget &parent) {
-    TemplateChoiceDialog dialog(lastChoice(), &parent);
+std::optional<TemplateChoice> askTemplateChoice(QWidget &parent, const QString &title) {
+    TemplateChoiceDialog dialog(lastChoice(), title, &parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     lastChoice() = dialog.choice();

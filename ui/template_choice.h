@@ -26,7 +26,8 @@ class TemplateChoiceDialog : public QDialog {
     Q_OBJECT
 
   public:
-    TemplateChoiceDialog(const TemplateChoice &initial, QWidget *parent);
+    // Titled with what is done with the template: saved or printed.
+    TemplateChoiceDialog(const TemplateChoice &initial, const QString &title, QWidget *parent);
 
     TemplateChoice choice() const;
 
@@ -43,4 +44,4 @@ class TemplateChoiceDialog : public QDialog {
 
 // Asks, starting from the last answer given while the program runs, and keeps the
 // new one; nothing when the user cancels.
-std::optional<TemplateChoice> askTemplateChoice(QWidget &parent);
+std::optional<TemplateChoice> askTemplateChoice(QWidget &parent, const QString &title);

@@ -1,6 +1,7 @@
 #include "ui/template_menu.h"
 
 #include "builder/petal_drawing.h"
+#include "builder/shortest_digits.h"
 #include "builder/template_geometry.h"
 #include "export/export_design.h"
 #include "export/output_types.h"
@@ -25,6 +26,13 @@
 namespace {
 
 const QString saveTitle = QStringLiteral("型紙を保存");
+const QString printTitle = QStringLiteral("型紙を印刷");
+
+// The type saved last while the program runs; the first of the table before.
+QString &lastFilter() {
+    static QString filter;
+    return filter;
+}
 
 // Letter where the user's locale measures in inches, A4 elsewhere.
 QPageSize localPaper() {
@@ -42,7 +50,7 @@ orvessa::TemplateDrawing drawingOf(const orvessa::DishDesign &design,
 
 void printTemplate(QWidget &parent, const DesignOfInputs &designOfInputs) {
     const orvessa::DishDesign design = designOfInputs();
-    const std::optional<TemplateChoice> choice = askTemplateChoice(parent);
+    const std::optional<TemplateChoice> choice = askTemplateChoice(parent, printTitle);
     if (!choice)
         return;
     orvessa::TemplateDrawing drawing = drawingOf(design, *choice);
@@ -88,6 +96,17 @@ const orvessa::OutputType &typeOfFilter(const QString &filter) {
     return found == types.end() ? types.front() : *found;
 }
 
+// Named after the design, as the page names its downloads: dish-120cm-fd0.4.pdf,
+// dish-120cm-fd0.4.petals12.pdf.
+QString suggestedName(const orvessa::DishDesign &design, const TemplateChoice &choice,
+                      const orvessa::OutputType &type) {
+    std::string name = "dish-" + orvessa::shortestForm(design.diameterCm) + "cm-fd" +
+                       orvessa::shortestForm(design.focalRatio);
+    if (choice.petals)
+        name += ".petals" + std::to_string(choice.request.count);
+    return qtText(name) + qtText(type.extension);
+}
+
 // The name as typed when its extension names a type, else with the chosen type's
 // extension: Qt's dialog adds none to a name that has a dot, and a desktop's
 // dialog may add none at all.
@@ -109,22 +128,28 @@ bool mayWrite(QWidget &parent, const QString &confirmed, const QString &file) {
 
 void saveTemplate(QWidget &parent, const DesignOfInputs &designOfInputs) {
     const orvessa::DishDesign design = designOfInputs();
-    const std::optional<TemplateChoice> choice = askTemplateChoice(parent);
+    const std::optional<TemplateChoice> choice = askTemplateChoice(parent, saveTitle);
     if (!choice)
         return;
     QFileDialog dialog(&parent, saveTitle);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(saveFilters());
+    const orvessa::OutputType &lastType = typeOfFilter(lastFilter());
+    dialog.selectNameFilter(filterOf(lastType));
     // Typed without an extension, the name gets the type's before the dialog asks
     // whether to replace a file.
-    dialog.setDefaultSuffix(suffixOf(orvessa::outputTypes().front()));
+    dialog.setDefaultSuffix(suffixOf(lastType));
+    dialog.selectFile(suggestedName(design, *choice, lastType));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     guarded([&dialog](const QString &filter) {
-                         dialog.setDefaultSuffix(suffixOf(typeOfFilter(filter)));
+                     guarded([&dialog, &design, &choice](const QString &filter) {
+                         const orvessa::OutputType &type = typeOfFilter(filter);
+                         dialog.setDefaultSuffix(suffixOf(type));
+                         dialog.selectFile(suggestedName(design, *choice, type));
                      }));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString confirmed = dialog.selectedFiles().constFirst();
+    lastFilter() = dialog.selectedNameFilter();
     const QString file = finalName(confirmed, typeOfFilter(dialog.selectedNameFilter()));
     if (!mayWrite(parent, confirmed, file))
         return;

@@ -301,6 +301,19 @@ class ExistingDishDialogTest : public QObject {
                            offsetDrawingColours::depth));
     }
 
+    void startsTheFrequencyFromTheWindowsAndTabsOutOfThePoints() {
+        form->EdGHz->setText(QStringLiteral("10.368"));
+        ExistingDishDialog &dialog = *openDialog();
+        PointsPage &page = *dialog.pointsPage;
+        showPage(dialog, &page);
+        QCOMPARE(page.gigahertzBox->text(), QStringLiteral("10.368"));
+        page.pointsText->setPlainText(QStringLiteral("0 0"));
+        page.pointsText->setFocus();
+        QTest::keyClick(page.pointsText, Qt::Key_Tab);
+        QCOMPARE(page.pointsText->toPlainText(), QStringLiteral("0 0"));
+        QVERIFY(dialog.focusWidget() != page.pointsText);
+    }
+
     void keepsEveryLabelInsideTheDrawing_data() {
         QTest::addColumn<QStringList>("tapes");
         QTest::newRow("worked") << QStringList{"46", "50", "4.3"};
@@ -462,6 +475,7 @@ class ExistingDishDialogTest : public QObject {
             QCOMPARE(closingBoxes([&dialog] { dialog.depthPage->useButton->click(); }).count, 0);
             focalRatio = 100 / (16 * depth);
         }
+        QVERIFY(!dialog.isVisible());
         std::array<std::string, 5> everyDigit = form->inputTexts();
         everyDigit[0] = boxText(diameter).toStdString();
         everyDigit[1] = boxText(focalRatio).toStdString();

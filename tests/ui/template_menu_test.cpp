@@ -61,6 +61,7 @@ void chooseType(QFileDialog &dialog, const QString &filter) {
     auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     QVERIFY(types != nullptr);
     types->setFocus();
+    QTest::keyClick(types, Qt::Key_Home);
     while (types->currentText() != filter && types->currentIndex() + 1 < types->count())
         QTest::keyClick(types, Qt::Key_Down);
     QCOMPARE(types->currentText(), filter);
@@ -134,6 +135,8 @@ class TemplateMenuTest : public QObject {
     std::function<void(TemplateChoiceDialog &)> answerChoice;
     std::unique_ptr<QTimer> chooser;
     int choicesAsked = 0;
+    QString choiceTitle;
+    bool focusOnTheChoice = false;
 
     // What the window shows, which the menu must leave alone.
     QStringList shown() const {
@@ -177,6 +180,9 @@ class TemplateMenuTest : public QObject {
             if (auto *dialog =
                     qobject_cast<TemplateChoiceDialog *>(QApplication::activeModalWidget())) {
                 ++choicesAsked;
+                choiceTitle = dialog->windowTitle();
+                auto *focused = qobject_cast<QRadioButton *>(dialog->focusWidget());
+                focusOnTheChoice = focused != nullptr && focused->isChecked();
                 answerChoice(*dialog);
             }
         });
@@ -472,6 +478,7 @@ class TemplateMenuTest : public QObject {
         QVERIFY(chooseListEntry(*form, printEntry));
         watcher.stop();
         QVERIFY(seen);
+        QCOMPARE(choiceTitle, QStringLiteral("型紙を印刷"));
         QVERIFY(busySamples > 0);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(pdfPages(path), templatePages());
@@ -510,6 +517,42 @@ class TemplateMenuTest : public QObject {
         QVERIFY(chooseListEntry(*form, feedEntry));
         QVERIFY(chooseListEntry(*form, dishEntry));
         QCOMPARE(pressCalc(*form).count, 0);
+    }
+
+    // The choice says what is done; the save dialog offers a name after the design,
+    // of the type saved last.
+    void namesTheFileAfterTheDesignAndTheLastType() {
+        setInputs(*form, {"120", "0.4", "5", "50", "10.368"});
+        QStringList offered;
+        QStringList types;
+        const auto note = [&](QFileDialog &dialog) {
+            offered << QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            types << dialog.selectedNameFilter();
+        };
+        bool seen = false;
+        whenOpen<QFileDialog>(
+            [&](QFileDialog &dialog) {
+                note(dialog);
+                saveAs(folder->path(), svgFilter, QStringLiteral("first"))(dialog);
+            },
+            seen);
+        QVERIFY(chooseListEntry(*form, saveEntry));
+        QVERIFY(seen);
+        QCOMPARE(choiceTitle, QStringLiteral("型紙を保存"));
+        QVERIFY(focusOnTheChoice);
+        answerChoice = choosePetals(12, 5, 0, false);
+        seen = false;
+        whenOpen<QFileDialog>(
+            [&](QFileDialog &dialog) {
+                note(dialog);
+                static_cast<QDialog &>(dialog).reject();
+            },
+            seen);
+        QVERIFY(chooseListEntry(*form, saveEntry));
+        QVERIFY(seen);
+        QCOMPARE(offered, (QStringList{QStringLiteral("dish-120cm-fd0.4.pdf"),
+                                       QStringLiteral("dish-120cm-fd0.4.petals12.svg")}));
+        QCOMPARE(types.value(1), svgFilter);
     }
 
     void showsTheErrorBoxAndWritesNothing_data() {
