@@ -24,11 +24,16 @@ QPoint placeOnScreen(const QRect &available, const QSize &outerSize, const QPoin
 }
 
 QPoint placeBeside(const QRect &available, const QRect &windowFrame, const QSize &outerSize) {
-    const std::array<QPoint, 4> sides{
+    // The sides first; the screen's corners where no side is clear of the window.
+    const std::array<QPoint, 8> sides{
         QPoint(windowFrame.right() + 1, windowFrame.top()),
         QPoint(windowFrame.left() - outerSize.width(), windowFrame.top()),
         QPoint(windowFrame.left(), windowFrame.bottom() + 1),
         QPoint(windowFrame.left(), windowFrame.top() - outerSize.height()),
+        available.bottomRight(),
+        available.topRight(),
+        available.bottomLeft(),
+        available.topLeft(),
     };
     QPoint best;
     qint64 leastCovered = -1;

@@ -12,8 +12,9 @@ class QWidget;
 QPoint placeOnScreen(const QRect &available, const QSize &outerSize, const QPoint &designed);
 
 // Where a dialog of the given outer size goes beside a window's frame: to its right,
-// else its left, below or above, whichever of those, kept on the available area,
-// covers the least of the window (the first of them on a tie).
+// else its left, below or above, or in a corner of the available area, whichever of
+// those, kept on the available area, covers the least of the window (the first of
+// them on a tie).
 QPoint placeBeside(const QRect &available, const QRect &windowFrame, const QSize &outerSize);
 
 // Sizes the dialog to its natural size, but no larger than the window's screen's
