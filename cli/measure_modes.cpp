@@ -61,8 +61,7 @@ void runOffsetFeedCurveMode(const Invocation &invocation, std::ostream &out) {
 
 void runFitMode(const Invocation &invocation, std::ostream &out) {
     const std::optional<double> wavelengthMm = wavelengthMmOf(invocation);
-    const std::vector<MeasuredPoint> points =
-        readMeasuredPoints(readPointsFile(invocation.pointsFile));
+    const std::vector<MeasuredPoint> points = readPointsFile(invocation.pointsFile);
     const ProfileFit fit = fitProfile(points, invocation.tilt);
     if (invocation.mode == Mode::fitCsv)
         return writeProfileFitCsv(out, points, fit);

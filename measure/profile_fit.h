@@ -22,8 +22,10 @@ struct PointError {
 //   u = (r - r0) cos(tilt) - (z - z0) sin(tilt)
 //   w = (r - r0) sin(tilt) + (z - z0) cos(tilt)
 //
-// f and z0 are always fitted; r0 when the points lie on both sides of r = 0 (else
-// the axis is r = 0); the tilt when asked. Solved by Levenberg-Marquardt on the exact
+// f and z0 are always fitted; r0 when the points lie on both sides of r = 0 or on
+// one side with their lowest point inside their range, a profile read from a rim
+// (else, for points that run from the vertex outward, the axis is r = 0); the tilt
+// when asked. Solved by Levenberg-Marquardt on the exact
 // normal distances (foot_point.h), started from the quadratic z = c0 + c1 r + c2 r^2
 // fitted to the heights. Each standard deviation is from the covariance
 // (J^T J)^-1 RSS / (n - p). RMS values divide by n. psi is the angle at the focus of
@@ -52,8 +54,9 @@ struct ProfileFit {
 };
 
 // Raises ETooFewPoints without one point more than parameters, ENoParabola for points
-// that cannot fix a parabola (all at one r), ENoConvergence, ENotConcave for a surface
-// that is not concave toward +z, and EOverflow for figures beyond the double range.
+// that cannot fix a parabola (all at one r), EFarApart for points spread beyond what
+// the double holds, ENoConvergence, ENotConcave for a surface that is not concave
+// toward +z, and EOverflow for figures beyond the double range.
 // mostIterations bounds the descent; past it the fit does not converge.
 inline constexpr int fitIterations = 500;
 ProfileFit fitProfile(std::span<const MeasuredPoint> points, bool fitTilt,

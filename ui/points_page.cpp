@@ -138,6 +138,6 @@ void PointsPage::openFile() {
 }
 
 void PointsPage::loadFile(const QString &path) {
-    pointsText->setPlainText(QString::fromStdString(orvessa::readPointsFile(path.toStdString())));
+    pointsText->setPlainText(QString::fromStdString(orvessa::readPointsText(path.toStdString())));
     refresh();
 }

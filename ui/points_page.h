@@ -29,7 +29,8 @@ class PointsPage : public QWidget {
     void calculateThisDish();
 
     // The file's points into the text, then refresh; raises EInOutError for a file
-    // that cannot be read, with the text left as it was.
+    // that cannot be read and ETooLarge for one past the reader's limits, with the
+    // text left as it was.
     void loadFile(const QString &path);
 
     QPlainTextEdit *pointsText;
