@@ -5,6 +5,7 @@
 #include "measure/finite_result.h"
 #include "measure/foot_point.h"
 #include "measure/measure_errors.h"
+#include "measure/measured_boxes.h"
 #include "measure/small_system.h"
 
 #include <algorithm>
@@ -318,6 +319,10 @@ ProfileFit fitProfile(std::span<const MeasuredPoint> points, bool fitTilt, int m
     fit.axisTiltSdDeg = finiteResult(degreesFrom(sd[tilt]));
     measureErrors(s, q, fit);
     fit.focalRatio = finiteResult(fit.focalLengthCm / static_cast<long double>(fit.diameterCm));
+    requireShortFigures({fit.focalLengthCm, fit.focalLengthSdCm, fit.vertexRCm, fit.vertexRSdCm,
+                         fit.vertexZCm, fit.diameterCm, fit.focalRatio, fit.rmsNormalMm,
+                         fit.maxNormalMm, fit.rmsEffectiveMm},
+                        box::points);
     return fit;
 }
 

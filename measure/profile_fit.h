@@ -56,7 +56,8 @@ struct ProfileFit {
 // Raises ETooFewPoints without one point more than parameters, ENoParabola for points
 // that cannot fix a parabola (all at one r), EFarApart for points spread beyond what
 // the double holds, ENoConvergence, ENotConcave for a surface that is not concave
-// toward +z, and EOverflow for figures beyond the double range.
+// toward +z, ENotPhysical naming 実測点 for a figure of more than 18 digits before the
+// point, and EOverflow for figures beyond the double range.
 // mostIterations bounds the descent; past it the fit does not converge.
 inline constexpr int fitIterations = 500;
 ProfileFit fitProfile(std::span<const MeasuredPoint> points, bool fitTilt,
