@@ -42,17 +42,13 @@ class ENoConvergence : public CalcError {
     ENoConvergence() : CalcError("ENoConvergence", "当てはめが収束しません") {}
 };
 
-// A profile that opens toward -z; most often depths read down from a straightedge,
-// which the front lets one give as such by the choice it names.
+// A profile that opens toward -z, saying how z must run; most often depths read
+// down from a straightedge, which a front lets one give as such and names in how.
 class ENotConcave : public CalcError {
   public:
-    explicit ENotConcave(std::string_view depthChoice = {})
-        : CalcError(
-              "ENotConcave",
-              std::string("当てはめた面は +z の側に凹んでいません: z は中心から縁へ増える値です")
-                  .append(depthChoice.empty() ? "" : " (直定規の下の深さなら ")
-                  .append(depthChoice)
-                  .append(depthChoice.empty() ? "" : ")")) {}
+    explicit ENotConcave(std::string_view how = "z は中心から縁へ増える値です")
+        : CalcError("ENotConcave",
+                    std::string("当てはめた面は +z の側に凹んでいません: ").append(how)) {}
 };
 
 // Points whose spread the double cannot hold: one so far from the others that

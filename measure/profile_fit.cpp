@@ -171,6 +171,9 @@ Parameters heightFit(const ScaledPoints &s, bool vertexRFitted) {
     const double c2 = c[n - 1];
     if (!(c2 > 0))
         throw ENotConcave();
+    // Points this flat give an f past what is printed before the descent could lose
+    // its curvature to rounding.
+    requireShort(s.scale / (4.0L * c2), box::points);
     return {c2, c[0] - c1 * c1 / (4 * c2), -c1 / (2 * c2), 0};
 }
 
@@ -324,6 +327,22 @@ ProfileFit fitProfile(std::span<const MeasuredPoint> points, bool fitTilt, int m
                          fit.maxNormalMm, fit.rmsEffectiveMm},
                         box::points);
     return fit;
+}
+
+ProfileFit fitPoints(std::vector<MeasuredPoint> &points, PointsZ z, bool fitTilt,
+                     std::string_view depthChoice) {
+    if (z == PointsZ::depth)
+        for (MeasuredPoint &point : points)
+            point.zCm = -point.zCm;
+    try {
+        return fitProfile(points, fitTilt);
+    } catch (const ENotConcave &) {
+        const std::string choice(depthChoice);
+        throw ENotConcave(z == PointsZ::depth
+                              ? choice + " では z は直定規の下の深さ、中心で最も大きい値です"
+                              : "z は中心から縁へ増える値です (直定規の下の深さなら " + choice +
+                                    ")");
+    }
 }
 
 } // namespace orvessa

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace orvessa {
@@ -62,5 +63,16 @@ struct ProfileFit {
 inline constexpr int fitIterations = 500;
 ProfileFit fitProfile(std::span<const MeasuredPoint> points, bool fitTilt,
                       int mostIterations = fitIterations);
+
+// How z reads in a front's points: a height growing toward the rim, or a depth down
+// from a straightedge across the rim, largest at the centre.
+enum class PointsZ { height, depth };
+
+// The fit of points as a front reads them: depths are turned into the heights the
+// fit takes (z -> -z, in place, so that vertex_z is minus the vertex's depth). A
+// surface that is not concave raises ENotConcave saying how z must run and naming
+// depthChoice, the front's way to give z as the other reading.
+ProfileFit fitPoints(std::vector<MeasuredPoint> &points, PointsZ z, bool fitTilt,
+                     std::string_view depthChoice);
 
 } // namespace orvessa

@@ -21,7 +21,7 @@ class PointsPage : public QWidget {
   public:
     PointsPage(QWidget *parent, DishBoxes boxes);
 
-    // Reads the points, the frequency and the tilt choice, fits and shows the fit;
+    // Reads the points, the frequency, the tilt and depth choices, fits and shows the fit;
     // raises what reading or fitting raises, with the values and the drawing blanked.
     void refresh();
 
@@ -37,6 +37,8 @@ class PointsPage : public QWidget {
     QPushButton *openButton;
     QLineEdit *gigahertzBox;
     QCheckBox *tiltBox;
+    QCheckBox *depthsBox; // z is a depth under a straightedge
+
     ValueList *values;
     ProfileDrawing *drawing;
     QPushButton *calculate;

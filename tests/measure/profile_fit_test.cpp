@@ -244,7 +244,15 @@ const RefusalCase fitRefusals[] = {
     {"beyond the double range",
      {{-1e300, 2.5e289}, {0, 0}, {1e300, 2.5e289}, {5e299, 6.25e288}},
      false,
-     "EOverflow: 浮動小数点数のオーバーフロー"},
+     "ENotPhysical: 実測点の値では整数部が 18 桁を超えます"},
+    {"too flat to print f",
+     {{-50, 2.5e-297}, {-20, 4e-298}, {0, 0}, {20, 4e-298}, {50, 2.5e-297}},
+     false,
+     "ENotPhysical: 実測点の値では整数部が 18 桁を超えます"},
+    {"f just printed",
+     {{-50, 2.5e-14}, {-20, 4e-15}, {0, 0}, {20, 4e-15}, {50, 2.5e-14}},
+     false,
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Measure, FitRefusal, testing::ValuesIn(fitRefusals));
