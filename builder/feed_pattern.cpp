@@ -2,6 +2,8 @@
 
 #include "builder/angles.h"
 #include "builder/design_errors.h"
+#include "builder/size_limits.h"
+#include "builder/workable_values.h"
 
 #include <cmath>
 
@@ -12,13 +14,21 @@ namespace {
 constexpr long double tenDbDown = 0.1L;
 constexpr long double threeDbDown = 0.5L;
 
+// The summary writes q to four decimals: no more than 18 digits before its point,
+// nor one too small to compute with.
+double writableQ(double q, const char *box) {
+    requireWorkable(q, box);
+    requireShort(q, box);
+    return q;
+}
+
 double qOfWidth(double widthDeg, long double level, const char *box) {
     if (!(widthDeg > 0 && widthDeg < 180))
         throw ENotPhysical(box, " 0° より大きく 180° 未満");
     const double q = static_cast<double>(std::log(level) / logCos(radiansFrom(widthDeg) / 2));
     if (std::isinf(q))
         throw EOverflow();
-    return q;
+    return writableQ(q, box);
 }
 
 } // namespace
@@ -34,7 +44,7 @@ double feedQOf(FeedMeasure measure, double value) {
     }
     if (!(value > 0))
         throw ENotPhysical("給電の q", "正の数");
-    return value;
+    return writableQ(value, "給電の q");
 }
 
 // From 1 - cos(BW10 / 2) = 1 - 0.1^(1/q), which keeps its digits for a narrow beam.

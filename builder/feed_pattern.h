@@ -12,8 +12,9 @@ namespace orvessa {
 enum class FeedMeasure { q, beamwidth10Deg, beamwidth3Deg };
 
 // The feed's q from what is known of it. Refuses (ENotPhysical) a q that is not
-// positive and a width not between 0° and 180°; a width so narrow that q leaves the
-// double range raises EOverflow.
+// positive, a width not between 0° and 180°, and a q too small to compute with or
+// of more than 18 digits before its point, naming what was given; a width so narrow
+// that q leaves the double range raises EOverflow.
 double feedQOf(FeedMeasure measure, double value);
 
 // The full -10 dB width of the pattern cos^q θ, in degrees.

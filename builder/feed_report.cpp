@@ -1,6 +1,7 @@
 #include "builder/feed_report.h"
 
 #include "builder/feed_pattern.h"
+#include "builder/size_limits.h"
 
 #include <cmath>
 
@@ -8,6 +9,9 @@ namespace orvessa {
 
 FeedReport reportFeed(long double rimHalfAngle, double q) {
     const FeedIllumination illumination = illuminate(rimHalfAngle, q);
+    // The levels grow with q; the rest stays small.
+    for (const double level : {illumination.feedRimTaperDb, illumination.edgeTaperDb})
+        requireShort(level, "給電の q");
     const double bestQ = bestFeedQ(rimHalfAngle);
     return {.q = q,
             .beamwidth10Deg = beamwidth10DegOf(q),

@@ -14,7 +14,8 @@ struct FeedReport {
     double bestApertureEfficiency;
 };
 
-// rimHalfAngle is ψ0 in radians, as illuminate takes it; q is positive.
+// rimHalfAngle is ψ0 in radians, as illuminate takes it; q is positive. A level of
+// more than 18 digits before its point is refused (ENotPhysical) naming the q.
 FeedReport reportFeed(long double rimHalfAngle, double q);
 
 // ψ0 = 2 atan(1 / (4 F/D)) of a prime-focus dish, in radians.

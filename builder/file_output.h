@@ -22,8 +22,9 @@ class EFileWriteError : public CalcError {
 // names, so the link stays; a replaced file keeps its permission bits, and its
 // owner where this process may give it. A read-only file, a folder or a device is
 // not replaced. On any failure before the rename the new file is removed, an
-// earlier file stays as it was, and EFileWriteError is raised; SIGINT, SIGTERM
-// and SIGHUP remove the new file too before they take their course.
+// earlier file stays as it was, and EFileWriteError is raised, for a write past
+// the file-size limit too (EFBIG); SIGINT, SIGTERM and SIGHUP remove the new file
+// too before they take their course.
 void writeFileWhole(const std::filesystem::path &target, std::string_view content);
 
 } // namespace orvessa

@@ -18,13 +18,17 @@ struct Written {
     const char *box;
 };
 
-void requireShort(std::initializer_list<Written> numbers) {
+void requireAllShort(std::initializer_list<Written> numbers) {
     for (const Written &number : numbers)
-        if (!(std::fabs(number.value) < largestWritten))
-            throw ENotPhysical::tooLargeFor(number.box, tooManyDigits);
+        requireShort(number.value, number.box);
 }
 
 } // namespace
+
+void requireShort(long double value, const char *box) {
+    if (!(std::fabs(value) < largestWritten))
+        throw ENotPhysical::tooLargeFor(box, tooManyDigits);
+}
 
 void requireDrawable(const DishDesign &dish, const BuilderSummary &summary) {
     const double focus = summary.focalLengthCm * mmPerCm;
@@ -34,7 +38,7 @@ void requireDrawable(const DishDesign &dish, const BuilderSummary &summary) {
     if (!(std::fmax(focus, rim) <= largestDrawing))
         throw ENotPhysical::tooLargeFor(focus >= rim ? "F/D" : "直径", tooTall);
     // D and the lengths are within the drawing already.
-    requireShort(
+    requireAllShort(
         {{dish.focalRatio, "F/D"}, {dish.stepCm, "計算ステップ"}, {dish.frequencyGhz, "fGHz"}});
 }
 
@@ -42,7 +46,7 @@ void requireDrawable(const DishDesign &dish, const BuilderSummary &summary) {
 // opening; the angles and levels stay small.
 void requireWritable(const DishDesign &dish, const BuilderSummary &summary) {
     const char *lengthBox = std::fabs(dish.diameterCm) < largestWritten ? "F/D" : "直径";
-    requireShort({{summary.rimToFocusCm, lengthBox}, {summary.meshOpeningMm, "fGHz"}});
+    requireAllShort({{summary.rimToFocusCm, lengthBox}, {summary.meshOpeningMm, "fGHz"}});
 }
 
 } // namespace orvessa

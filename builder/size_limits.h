@@ -11,6 +11,9 @@ inline constexpr double largestDrawing = 1e6;
 // more than 18 digits before its decimal point.
 inline constexpr double largestWritten = 1e18;
 
+// Refuses a number of largestWritten or more (ENotPhysical), naming box.
+void requireShort(long double value, const char *box);
+
 // Refuses (ENotPhysical) a template wider than largestDrawing, naming the diameter,
 // or taller, naming F/D when the focus is its top and the diameter when the rim is;
 // then one whose title would write a number of largestWritten or more, naming its box.

@@ -22,6 +22,10 @@ std::atomic<int> heldFolder{-1};
 char heldName[32];
 static_assert(std::atomic<int>::is_always_lock_free, "the handlers need a lock-free flag");
 
+// A write past the file-size limit (ulimit -f) fails with EFBIG while SIGXFSZ is
+// ignored, instead of ending the process with the temporary file left behind.
+struct sigaction earlierFileSizeAction;
+
 std::mutex turns;
 // The signals whose handler is ours during a turn: not those that were ignored.
 std::array<bool, cleanedSignals.size()> handled;
@@ -77,10 +81,15 @@ TemporaryEntry::TemporaryEntry() : turn_(turns) {
         if (handled[i])
             sigaction(cleanedSignals[i], &cleanup, nullptr);
     }
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &earlierFileSizeAction);
 }
 
 TemporaryEntry::~TemporaryEntry() {
     removeHeldFile();
+    sigaction(SIGXFSZ, &earlierFileSizeAction, nullptr);
     for (std::size_t i = 0; i < cleanedSignals.size(); ++i)
         if (handled[i])
             sigaction(cleanedSignals[i], &earlierActions[i], nullptr);

@@ -11,20 +11,24 @@ namespace orvessa {
 class CalcError : public std::runtime_error {
   public:
     CalcError(const char *kind, const std::string &message)
-        : std::runtime_error(message), kind_(kind) {}
+        : std::runtime_error(message), kind_(kind), message_(message) {}
     // A message that begins with a text of the user's in quotes, an input or a path,
     // which may itself hold quotes.
     CalcError(const char *kind, std::string_view quoted, std::string_view explanation)
-        : std::runtime_error(std::string("'").append(quoted).append("' ").append(explanation)),
-          kind_(kind), quotedSize_(quoted.size()) {}
+        : CalcError(kind, std::string("'").append(quoted).append("' ").append(explanation)) {
+        quotedSize_ = quoted.size();
+    }
     const char *kind() const noexcept { return kind_; }
+    // The whole message: what() ends at the first NUL the user's text may hold.
+    std::string_view message() const noexcept { return message_; }
     // The text the message quotes at its beginning; empty when it quotes none.
     std::string_view quoted() const noexcept {
-        return quotedSize_ == 0 ? std::string_view() : std::string_view(what() + 1, quotedSize_);
+        return quotedSize_ == 0 ? std::string_view() : message().substr(1, quotedSize_);
     }
 
   private:
     const char *kind_;
+    std::string message_;
     std::size_t quotedSize_ = 0;
 };
 

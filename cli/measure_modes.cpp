@@ -61,9 +61,9 @@ void runOffsetFeedCurveMode(const Invocation &invocation, std::ostream &out) {
 
 void runFitMode(const Invocation &invocation, std::ostream &out) {
     const std::optional<double> wavelengthMm = wavelengthMmOf(invocation);
-    const std::vector<MeasuredPoint> points =
-        readMeasuredPoints(readPointsFile(invocation.pointsFile));
-    const ProfileFit fit = fitProfile(points, invocation.tilt);
+    std::vector<MeasuredPoint> points = readPointsFile(invocation.pointsFile);
+    const ProfileFit fit = fitPoints(points, invocation.depths ? PointsZ::depth : PointsZ::height,
+                                     invocation.tilt, "--depths");
     if (invocation.mode == Mode::fitCsv)
         return writeProfileFitCsv(out, points, fit);
     writeProfileFit(out, fit, fitLossDb(fit, wavelengthMm));

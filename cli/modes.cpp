@@ -116,7 +116,8 @@ int runInvocation(const Invocation &invocation, std::ostream &out, std::ostream 
         calculate(invocation, out, err);
     } catch (const CalcError &error) {
         out.flush(); // what was listed comes before the error where both share a terminal
-        err << escapeForTerminal(std::string(error.kind()) + ": " + error.what()) << '\n';
+        err << escapeForTerminal(std::string(error.kind()) + ": " + std::string(error.message()))
+            << '\n';
         return 1;
     }
     return 0;

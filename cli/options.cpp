@@ -1,9 +1,9 @@
 #include "cli/options.h"
 
+#include "builder/feed_option.h"
 #include "calc/decimal_separator.h"
 #include "calc/extended.h"
 #include "calc/number_reader.h"
-#include "builder/feed_option.h"
 #include "export/output_types.h"
 
 #include <algorithm>
@@ -151,6 +151,11 @@ const Option options[] = {
          invocation.tilt = true;
          return std::string();
      }},
+    {"--depths", "", "with --fit: z is the depth under a straightedge",
+     [](Invocation &invocation, std::string_view) {
+         invocation.depths = true;
+         return std::string();
+     }},
     {"--petals", "N", "with --csv, --summary or --template: N petals, 3 to 360", readPetalCount},
     {"--hub", "CM", "with --petals: the hub's radius (0 unless given)",
      [](Invocation &invocation, std::string_view given) {
@@ -216,6 +221,17 @@ bool fits(Mode mode) {
 
 bool isOption(std::string_view argument) {
     return argument.starts_with("--");
+}
+
+// Why an option of --fit is given without it, or "".
+std::string fitOptionRefusal(const Invocation &invocation) {
+    if (invocation.tilt)
+        return "--tilt goes with --fit";
+    if (invocation.gigahertz)
+        return "--ghz goes with --fit";
+    if (invocation.depths)
+        return "--depths goes with --fit";
+    return "";
 }
 
 // Why --paper cannot go with the rest, or "".
@@ -294,8 +310,8 @@ ParsedArguments parseArguments(std::span<char *const> arguments, std::span<const
     if (parsed.error.empty() && invocation.feedQ && invocation.mode != Mode::summary &&
         invocation.mode != Mode::offset)
         parsed.error = "--feed goes with --summary or --offset";
-    if (parsed.error.empty() && (invocation.gigahertz || invocation.tilt) && !fits(invocation.mode))
-        parsed.error = std::string(invocation.tilt ? "--tilt" : "--ghz") + " goes with --fit";
+    if (parsed.error.empty() && !fits(invocation.mode))
+        parsed.error = fitOptionRefusal(invocation);
     const ModeValues *measureValues = measureValuesOf(invocation.mode);
     if (parsed.error.empty() && measureValues && !invocation.help && !invocation.version &&
         invocation.texts.size() != measureValues->count)

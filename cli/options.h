@@ -36,6 +36,7 @@ struct Invocation {
     std::string_view pointsFile;               // what --fit reads; "-" for standard input
     std::optional<std::string_view> gigahertz; // --ghz: the fit's Ruze loss at this frequency
     bool tilt = false;                         // --tilt: the fit takes the axis tilt too
+    bool depths = false;                       // --depths: the fit's z are depths
     std::optional<double> feedQ;               // the feed --feed describes, for --summary
     std::optional<int> petalCount;             // --petals: the petal's table, figures or template
     std::optional<double> hubRadiusCm;         // --hub

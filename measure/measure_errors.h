@@ -42,9 +42,31 @@ class ENoConvergence : public CalcError {
     ENoConvergence() : CalcError("ENoConvergence", "当てはめが収束しません") {}
 };
 
+// A profile that opens toward -z, saying how z must run; most often depths read
+// down from a straightedge, which a front lets one give as such and names in how.
 class ENotConcave : public CalcError {
   public:
-    ENotConcave() : CalcError("ENotConcave", "当てはめた面は +z の側に凹んでいません") {}
+    explicit ENotConcave(std::string_view how = "z は中心から縁へ増える値です")
+        : CalcError("ENotConcave",
+                    std::string("当てはめた面は +z の側に凹んでいません: ").append(how)) {}
+};
+
+// Points whose spread the double cannot hold: one so far from the others that
+// their squares leave its range or are lost beside its own, named as
+// "12 番目の点 (1e+308, 1e+308)", or, when none stands out, radii too close.
+class EFarApart : public CalcError {
+  public:
+    explicit EFarApart(const std::string &point)
+        : CalcError("EFarApart",
+                    point.empty() ? std::string("点の r が近すぎて当てはめを計算できません")
+                                  : point + " が他の点から離れすぎていて当てはめを計算できません") {
+    }
+};
+
+// Input past one of the reader's limits; what names the limit.
+class ETooLarge : public CalcError {
+  public:
+    explicit ETooLarge(const std::string &what) : CalcError("ETooLarge", what + "を超えます") {}
 };
 
 class EInOutError : public CalcError {

@@ -1,6 +1,7 @@
 #include "measure/measured_points.h"
 
 #include "calc/number_reader.h"
+#include "calc/utf8.h"
 #include "measure/measure_errors.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace orvessa {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
+constexpr const char *notText = "は UTF-8 のテキストではありません";
 constexpr std::string_view blanks = " \t";
 constexpr std::size_t longestQuote = 60;
 
@@ -97,6 +100,11 @@ bool holdsCommaDecimals(std::string_view line) {
     return readsWithComma(line.substr(0, middle), line.substr(middle + 1));
 }
 
+// NUL never stands in text; a UTF-16 file has one beside each ASCII character.
+bool isText(std::string_view line) {
+    return line.find('\0') == std::string_view::npos && isUtf8(line);
+}
+
 bool beginsLikeANumber(std::string_view line) {
     const char c = line.front();
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
@@ -111,6 +119,8 @@ MeasuredPoint pointOf(std::string_view line, std::size_t lineNumber) {
         if (r && z)
             return {*r, *z};
     }
+    if (!isText(line))
+        throw EBadPoint(lineNumber, notText, quoteOf(line));
     if (outOfRange)
         throw EBadPoint(lineNumber, "の数は範囲を超えます", quoteOf(line));
     if (holdsCommaDecimals(line))
@@ -121,23 +131,72 @@ MeasuredPoint pointOf(std::string_view line, std::size_t lineNumber) {
 
 } // namespace
 
-std::vector<MeasuredPoint> readMeasuredPoints(std::string_view text) {
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
-    std::vector<MeasuredPoint> points;
-    bool firstContent = true;
-    for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = contentOf(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.empty())
-            continue;
-        const bool columnNames = firstContent && !beginsLikeANumber(line);
-        firstContent = false;
-        if (!columnNames)
-            points.push_back(pointOf(line, lineNumber));
+void TextLimits::add(std::string_view piece) {
+    bytes_ += piece.size();
+    if (bytes_ > mostPointsBytes)
+        throw ETooLarge("点の表が上限の " + std::to_string(mostPointsBytes) + " バイト");
+    while (!piece.empty()) {
+        const std::size_t end = std::min(piece.find('\n'), piece.size());
+        lineBytes_ += end;
+        if (lineBytes_ > mostLineBytes)
+            throw ETooLarge(std::to_string(lineNumber_) + " 行目が上限の " +
+                            std::to_string(mostLineBytes) + " バイト");
+        if (end == piece.size())
+            return;
+        lineBytes_ = 0;
+        ++lineNumber_;
+        piece.remove_prefix(end + 1);
     }
-    return points;
+}
+
+void PointsReader::add(std::string_view piece) {
+    limits_.add(piece);
+    for (std::size_t end; (end = piece.find('\n')) != std::string_view::npos;) {
+        if (partial_.empty()) {
+            takeLine(piece.substr(0, end));
+        } else {
+            partial_.append(piece.substr(0, end));
+            takeLine(partial_);
+            partial_.clear();
+        }
+        piece.remove_prefix(end + 1);
+    }
+    partial_.append(piece);
+}
+
+std::vector<MeasuredPoint> PointsReader::finish() {
+    if (!partial_.empty())
+        takeLine(partial_);
+    partial_.clear();
+    return std::move(points_);
+}
+
+void PointsReader::takeLine(std::string_view line) {
+    if (++lineNumber_ == 1) {
+        for (const std::string_view mark : utf16Marks)
+            if (line.starts_with(mark))
+                throw EBadPoint(1, std::string(notText) + " (UTF-16 です)", quoteOf(line));
+        if (line.starts_with(byteOrderMark))
+            line.remove_prefix(byteOrderMark.size());
+    }
+    const std::string_view content = contentOf(line);
+    if (content.empty())
+        return;
+    // Names are text; a first line of binary bytes is no header.
+    const bool columnNames = firstContent_ && !beginsLikeANumber(content) &&
+                             content.find('\0') == std::string_view::npos;
+    firstContent_ = false;
+    if (columnNames)
+        return;
+    if (points_.size() == mostPoints)
+        throw ETooLarge("点が上限の " + std::to_string(mostPoints) + " 個");
+    points_.push_back(pointOf(content, lineNumber_));
+}
+
+std::vector<MeasuredPoint> readMeasuredPoints(std::string_view text) {
+    PointsReader reader;
+    reader.add(text);
+    return reader.finish();
 }
 
 } // namespace orvessa

@@ -44,8 +44,11 @@ struct OffsetDish {
     bool parentVertexOnDish;      // x1 <= 0: the cut holds the vertex, not a pure offset
 };
 
-// Refuses a reading that is not positive and a width over the height (ENotPhysical
-// naming the box), and figures beyond the double range (EOverflow).
+// Refuses (ENotPhysical naming the box) a reading that is not positive or so small
+// that its square is no normal double, a width over the height, a depth that puts
+// the deepest point off the straightedge (u < 0, beyond the lower rim), and figures
+// of more than 18 digits before the point; figures beyond the double range raise
+// EOverflow.
 OffsetDish measureOffsetDish(double widthCm, double heightCm, double depthCm);
 
 } // namespace orvessa

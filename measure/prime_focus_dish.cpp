@@ -12,9 +12,14 @@ namespace orvessa {
 PrimeFocusDish measurePrimeFocusDish(double diameterCm, double depthCm) {
     requirePositiveBox(diameterCm, box::diameter);
     requirePositiveBox(depthCm, box::depth);
+    requireSquarable(diameterCm, box::diameter);
+    requireSquarable(depthCm, box::depth);
     const long double d = diameterCm;
     const long double depth = depthCm;
     const long double f = d * d / (16 * depth);
+    // f grows with D and as the depth shrinks.
+    requireShortFigures({f, f / d, f - depth, f + depth},
+                        diameterCm < largestWritten ? box::depth : box::diameter);
     return {
         .focalLengthCm = finiteResult(f),
         .focalRatio = finiteResult(f / d),

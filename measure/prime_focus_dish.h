@@ -20,8 +20,10 @@ struct PrimeFocusDish {
     double rimToFocusCm;
 };
 
-// Refuses a diameter or depth that is not positive (ENotPhysical naming the box), and
-// figures beyond the double range (EOverflow).
+// Refuses a diameter or depth that is not positive or so small that its square is no
+// normal double (ENotPhysical naming the box), and figures of more than 18 digits
+// before the point, naming the diameter when it is itself that long and the depth
+// otherwise; figures beyond the double range raise EOverflow.
 PrimeFocusDish measurePrimeFocusDish(double diameterCm, double depthCm);
 
 } // namespace orvessa

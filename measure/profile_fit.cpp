@@ -1,13 +1,17 @@
 #include "measure/profile_fit.h"
 
 #include "builder/angles.h"
+#include "builder/csv_writer.h"
 #include "measure/finite_result.h"
 #include "measure/foot_point.h"
 #include "measure/measure_errors.h"
+#include "measure/measured_boxes.h"
 #include "measure/small_system.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace orvessa {
 
@@ -51,11 +55,49 @@ ScaledPoints scaled(std::span<const MeasuredPoint> points, bool moveR) {
         extent = std::max({extent, std::fabs(p.rCm - static_cast<long double>(s.rOrigin)),
                            std::fabs(p.zCm - static_cast<long double>(s.zOrigin))});
     s.scale = static_cast<double>(extent);
+    s.r.reserve(points.size());
+    s.z.reserve(points.size());
     for (const MeasuredPoint &p : points) {
         s.r.push_back(static_cast<double>((p.rCm - static_cast<long double>(s.rOrigin)) / extent));
         s.z.push_back(static_cast<double>((p.zCm - static_cast<long double>(s.zOrigin)) / extent));
     }
     return s;
+}
+
+long double medianOf(std::span<const MeasuredPoint> points, double MeasuredPoint::*coordinate) {
+    std::vector<double> values;
+    values.reserve(points.size());
+    for (const MeasuredPoint &p : points)
+        values.push_back(p.*coordinate);
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The point whose distance from the others' median leaves the next one's under its
+// rounding, as "12 番目の点 (1e+308, 1e+308)": beside it the others' squares are lost.
+// Others all at one place are no spread.
+std::optional<std::string> pointStandingOut(std::span<const MeasuredPoint> points) {
+    const long double rMedian = medianOf(points, &MeasuredPoint::rCm);
+    const long double zMedian = medianOf(points, &MeasuredPoint::zCm);
+    long double largest = 0, next = 0;
+    std::size_t farthest = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const long double distance =
+            std::max(std::fabs(points[i].rCm - rMedian), std::fabs(points[i].zCm - zMedian));
+        if (distance > largest) {
+            next = largest;
+            largest = distance;
+            farthest = i;
+        } else {
+            next = std::max(next, distance);
+        }
+    }
+    if (!(next > 0 && next < largest * 1e-8L))
+        return std::nullopt;
+    const MeasuredPoint &p = points[farthest];
+    return std::to_string(farthest + 1) + " 番目の点 (" + shortestText(p.rCm) + ", " +
+           shortestText(p.zCm) + ")";
 }
 
 struct Residual {
@@ -123,12 +165,15 @@ Parameters heightFit(const ScaledPoints &s, bool vertexRFitted) {
     }
     const auto factor = choleskyFactor(a, n);
     if (!factor)
-        throw ENoParabola(vertexRFitted ? 3 : 2);
+        throw EFarApart("");
     const SmallVector c = choleskySolve(*factor, b, n);
     const double c1 = vertexRFitted ? c[1] : 0;
     const double c2 = c[n - 1];
     if (!(c2 > 0))
         throw ENotConcave();
+    // Points this flat give an f past what is printed before the descent could lose
+    // its curvature to rounding.
+    requireShort(s.scale / (4.0L * c2), box::points);
     return {c2, c[0] - c1 * c1 / (4 * c2), -c1 / (2 * c2), 0};
 }
 
@@ -195,12 +240,11 @@ FittedSet fittedSet(bool vertexRFitted, bool fitTilt) {
 }
 
 // Each fitted unknown's standard deviation, 0 for one that is not fitted.
-Parameters standardDeviations(const ScaledPoints &s, const Parameters &q, const FittedSet &fitted,
-                              std::size_t neededRadii) {
+Parameters standardDeviations(const ScaledPoints &s, const Parameters &q, const FittedSet &fitted) {
     const NormalEquations e = normalEquations(s, q, fitted);
     const auto factor = choleskyFactor(e.a, fitted.count);
     if (!factor)
-        throw ENoParabola(neededRadii);
+        throw EFarApart("");
     const SmallVector inverse = inverseDiagonal(*factor, fitted.count);
     const double variance = e.rss / static_cast<double>(s.r.size() - fitted.count);
     Parameters sd{};
@@ -230,24 +274,39 @@ void measureErrors(const ScaledPoints &s, const Parameters &q, ProfileFit &fit) 
     fit.diameterCm = finiteResult(2 * largestU * s.scale);
 }
 
+// Points on both sides of r = 0, or on one side with their lowest inside their
+// range (a profile read from a rim), fix the vertex's r; only points that run from
+// the vertex outward keep the axis at r = 0.
+bool fixesVertexR(std::span<const MeasuredPoint> points) {
+    if (points.empty())
+        return false;
+    const auto [least, most] = std::minmax_element(points.begin(), points.end(),
+                                                   [](auto &a, auto &b) { return a.rCm < b.rCm; });
+    if (least->rCm < 0 && most->rCm > 0)
+        return true;
+    const auto lowest = std::min_element(points.begin(), points.end(),
+                                         [](auto &a, auto &b) { return a.zCm < b.zCm; });
+    return lowest->rCm > least->rCm && lowest->rCm < most->rCm;
+}
+
 } // namespace
 
 ProfileFit fitProfile(std::span<const MeasuredPoint> points, bool fitTilt, int mostIterations) {
-    const bool bothSides =
-        std::any_of(points.begin(), points.end(), [](auto &p) { return p.rCm < 0; }) &&
-        std::any_of(points.begin(), points.end(), [](auto &p) { return p.rCm > 0; });
-    const FittedSet fitted = fittedSet(bothSides, fitTilt);
+    const bool vertexRFitted = fixesVertexR(points);
+    const FittedSet fitted = fittedSet(vertexRFitted, fitTilt);
     if (points.size() <= fitted.count)
         throw ETooFewPoints(points.size(), fitted.count);
-    const std::size_t neededRadii = bothSides ? 3 : 2;
+    const std::size_t neededRadii = vertexRFitted ? 3 : 2;
     if (distinctRadii(points) < neededRadii)
         throw ENoParabola(neededRadii);
+    if (const std::optional<std::string> point = pointStandingOut(points))
+        throw EFarApart(*point);
 
-    const ScaledPoints s = scaled(points, bothSides);
-    const Parameters q = descend(s, heightFit(s, bothSides), fitted, mostIterations);
+    const ScaledPoints s = scaled(points, vertexRFitted);
+    const Parameters q = descend(s, heightFit(s, vertexRFitted), fitted, mostIterations);
     if (!(q[curvature] > 0) || !(std::cos(q[tilt]) > 0))
         throw ENotConcave();
-    const Parameters sd = standardDeviations(s, q, fitted, neededRadii);
+    const Parameters sd = standardDeviations(s, q, fitted);
 
     const long double scale = s.scale;
     const long double k = q[curvature];
@@ -263,7 +322,27 @@ ProfileFit fitProfile(std::span<const MeasuredPoint> points, bool fitTilt, int m
     fit.axisTiltSdDeg = finiteResult(degreesFrom(sd[tilt]));
     measureErrors(s, q, fit);
     fit.focalRatio = finiteResult(fit.focalLengthCm / static_cast<long double>(fit.diameterCm));
+    requireShortFigures({fit.focalLengthCm, fit.focalLengthSdCm, fit.vertexRCm, fit.vertexRSdCm,
+                         fit.vertexZCm, fit.diameterCm, fit.focalRatio, fit.rmsNormalMm,
+                         fit.maxNormalMm, fit.rmsEffectiveMm},
+                        box::points);
     return fit;
+}
+
+ProfileFit fitPoints(std::vector<MeasuredPoint> &points, PointsZ z, bool fitTilt,
+                     std::string_view depthChoice) {
+    if (z == PointsZ::depth)
+        for (MeasuredPoint &point : points)
+            point.zCm = -point.zCm;
+    try {
+        return fitProfile(points, fitTilt);
+    } catch (const ENotConcave &) {
+        const std::string choice(depthChoice);
+        throw ENotConcave(z == PointsZ::depth
+                              ? choice + " では z は直定規の下の深さ、中心で最も大きい値です"
+                              : "z は中心から縁へ増える値です (直定規の下の深さなら " + choice +
+                                    ")");
+    }
 }
 
 } // namespace orvessa

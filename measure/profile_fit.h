@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace orvessa {
@@ -22,8 +23,10 @@ struct PointError {
 //   u = (r - r0) cos(tilt) - (z - z0) sin(tilt)
 //   w = (r - r0) sin(tilt) + (z - z0) cos(tilt)
 //
-// f and z0 are always fitted; r0 when the points lie on both sides of r = 0 (else
-// the axis is r = 0); the tilt when asked. Solved by Levenberg-Marquardt on the exact
+// f and z0 are always fitted; r0 when the points lie on both sides of r = 0 or on
+// one side with their lowest point inside their range, a profile read from a rim
+// (else, for points that run from the vertex outward, the axis is r = 0); the tilt
+// when asked. Solved by Levenberg-Marquardt on the exact
 // normal distances (foot_point.h), started from the quadratic z = c0 + c1 r + c2 r^2
 // fitted to the heights. Each standard deviation is from the covariance
 // (J^T J)^-1 RSS / (n - p). RMS values divide by n. psi is the angle at the focus of
@@ -52,11 +55,24 @@ struct ProfileFit {
 };
 
 // Raises ETooFewPoints without one point more than parameters, ENoParabola for points
-// that cannot fix a parabola (all at one r), ENoConvergence, ENotConcave for a surface
-// that is not concave toward +z, and EOverflow for figures beyond the double range.
+// that cannot fix a parabola (all at one r), EFarApart for points spread beyond what
+// the double holds, ENoConvergence, ENotConcave for a surface that is not concave
+// toward +z, ENotPhysical naming 実測点 for a figure of more than 18 digits before the
+// point, and EOverflow for figures beyond the double range.
 // mostIterations bounds the descent; past it the fit does not converge.
 inline constexpr int fitIterations = 500;
 ProfileFit fitProfile(std::span<const MeasuredPoint> points, bool fitTilt,
                       int mostIterations = fitIterations);
+
+// How z reads in a front's points: a height growing toward the rim, or a depth down
+// from a straightedge across the rim, largest at the centre.
+enum class PointsZ { height, depth };
+
+// The fit of points as a front reads them: depths are turned into the heights the
+// fit takes (z -> -z, in place, so that vertex_z is minus the vertex's depth). A
+// surface that is not concave raises ENotConcave saying how z must run and naming
+// depthChoice, the front's way to give z as the other reading.
+ProfileFit fitPoints(std::vector<MeasuredPoint> &points, PointsZ z, bool fitTilt,
+                     std::string_view depthChoice);
 
 } // namespace orvessa

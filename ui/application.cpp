@@ -34,6 +34,12 @@ QString lastCharacters(const QString &text, qsizetype count) {
     return text.mid(from);
 }
 
+// A NUL in the user's text shows as its symbol instead of ending the line there.
+QString visibleText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .replace(QChar(0), QChar(0x2400));
+}
+
 } // namespace
 
 QString applicationTitle(const QString &executablePath) {
@@ -84,9 +90,8 @@ bool TApplication::notify(QObject *receiver, QEvent *event) {
 void TApplication::showException(const std::exception &error) {
     const auto *calcError = dynamic_cast<const orvessa::CalcError *>(&error);
     const std::string_view quoted = calcError ? calcError->quoted() : std::string_view();
-    static_cast<TApplication *>(instance())
-        ->showError(QString::fromUtf8(error.what()),
-                    QString::fromUtf8(quoted.data(), static_cast<qsizetype>(quoted.size())));
+    const std::string_view message = calcError ? calcError->message() : error.what();
+    static_cast<TApplication *>(instance())->showError(visibleText(message), visibleText(quoted));
 }
 
 bool TApplication::event(QEvent *event) {

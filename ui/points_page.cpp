@@ -42,6 +42,8 @@ constexpr std::size_t pointsRow = 0;
 constexpr std::size_t firstNumberRow = 1;
 constexpr std::size_t ruzeRow = std::size(captions) - 1;
 
+const QString depthsChoice = QStringLiteral("z は直定規の下の深さ (中心で最も深い)");
+
 const QString pointsHint =
     QStringLiteral("# r z (cm)、1 行に 1 点: 「r z」か「r,z」、小数点は「.」");
 
@@ -60,6 +62,8 @@ PointsPage::PointsPage(QWidget *parent, DishBoxes boxes)
     gigahertzBox->setText(QString::fromStdString(boxes_.inputTexts()[4]));
     tiltBox = new QCheckBox(QStringLiteral("軸の傾きも当てはめる (測量した点群に)"), this);
     form->addRow(tiltBox);
+    depthsBox = new QCheckBox(depthsChoice, this);
+    form->addRow(depthsBox);
     values = new ValueList(this, captions);
     drawing = new ProfileDrawing(this);
     drawing->setMinimumSize(drawing->sizeHint());
@@ -110,7 +114,10 @@ orvessa::ProfileFit PointsPage::fitted() {
             orvessa::wavelengthMmAt(orvessa::StrToFloat(gigahertzBox->text().toStdString()));
     std::vector<orvessa::MeasuredPoint> points =
         orvessa::readMeasuredPoints(pointsText->toPlainText().toStdString());
-    orvessa::ProfileFit fit = orvessa::fitProfile(points, tiltBox->isChecked());
+    const orvessa::PointsZ z =
+        depthsBox->isChecked() ? orvessa::PointsZ::depth : orvessa::PointsZ::height;
+    orvessa::ProfileFit fit = orvessa::fitPoints(points, z, tiltBox->isChecked(),
+                                                 "「" + depthsChoice.toStdString() + "」");
     std::optional<double> loss;
     if (wavelengthMm)
         loss = orvessa::finiteResult(orvessa::ruzeLossDb(fit.rmsEffectiveMm, *wavelengthMm));
@@ -142,6 +149,6 @@ void PointsPage::openFile() {
 }
 
 void PointsPage::loadFile(const QString &path) {
-    pointsText->setPlainText(QString::fromStdString(orvessa::readPointsFile(path.toStdString())));
+    pointsText->setPlainText(QString::fromStdString(orvessa::readPointsText(path.toStdString())));
     refresh();
 }

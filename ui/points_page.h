@@ -21,7 +21,7 @@ class PointsPage : public QWidget {
   public:
     PointsPage(QWidget *parent, DishBoxes boxes);
 
-    // Reads the points, the frequency and the tilt choice, fits and shows the fit;
+    // Reads the points, the frequency, the tilt and depth choices, fits and shows the fit;
     // raises what reading or fitting raises, with the values and the drawing blanked.
     void refresh();
 
@@ -30,13 +30,16 @@ class PointsPage : public QWidget {
     void calculateThisDish();
 
     // The file's points into the text, then refresh; raises EInOutError for a file
-    // that cannot be read, with the text left as it was.
+    // that cannot be read and ETooLarge for one past the reader's limits, with the
+    // text left as it was.
     void loadFile(const QString &path);
 
     QPlainTextEdit *pointsText;
     QPushButton *openButton;
     QLineEdit *gigahertzBox;
     QCheckBox *tiltBox;
+    QCheckBox *depthsBox; // z is a depth under a straightedge
+
     ValueList *values;
     ProfileDrawing *drawing;
     QPushButton *calculate;

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +28,9 @@ enum class Stdout {
 struct CalcRun {
     std::string out;
     std::string err;
-    int status;     // the exit status, or -1 when a signal ended the program
-    int signal = 0; // the signal that ended it, if one did
+    int status;             // the exit status, or -1 when a signal ended the program
+    int signal = 0;         // the signal that ended it, if one did
+    long maxResidentKb = 0; // the largest resident size of it and what it waited for
 };
 
 inline std::string readAll(int fd) {
@@ -108,7 +110,9 @@ inline CalcRun runProgram(const std::string &program, const std::vector<std::str
         run.out = readAll(out[0]);
     run.err = readAll(err[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    run.maxResidentKb = usage.ru_maxrss;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (WIFSIGNALED(status))
         run.signal = WTERMSIG(status);

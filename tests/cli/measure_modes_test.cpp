@@ -219,7 +219,7 @@ const ErrorCase measureErrors[] = {
     {{"--measured", "0", "5"}, "ENotPhysical: 直径は正の数でなければなりません"},
     {{"--measured", "100", "-5"}, "ENotPhysical: 深さは正の数でなければなりません"},
     {{"--measured", "abc", "0"}, "EConvertError: 'abc' は浮動小数点数ではありません"},
-    {{"--measured", "1e300", "1e-300"}, "EOverflow: 浮動小数点数のオーバーフロー"},
+    {{"--measured", "1e300", "1e-300"}, "ENotPhysical: 深さが小さすぎて計算できません"},
     {{"--offset", "51", "50", "4"}, "ENotPhysical: 幅は高さ以下でなければなりません"},
     {{"--offset", "46", "0", "4"}, "ENotPhysical: 高さは正の数でなければなりません"},
     {{"--offset", "46", "50", "4,3"}, "EConvertError: '4,3' は浮動小数点数ではありません"},

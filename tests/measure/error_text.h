@@ -6,12 +6,13 @@
 
 namespace orvessa::test {
 
-// "Kind: message" of the CalcError that run raises, or "" when it raises none.
+// "Kind: message" of the CalcError that run raises, NULs and all, or "" when it
+// raises none.
 template <typename Run> std::string errorOf(Run run) {
     try {
         run();
     } catch (const CalcError &error) {
-        return std::string(error.kind()) + ": " + error.what();
+        return std::string(error.kind()) + ": " + std::string(error.message());
     }
     return "";
 }

@@ -67,7 +67,31 @@ TEST_P(Refused, NamesTheLineAndQuotesIt) {
 const std::string notTwo = " 行目は r z の二つの数ではありません: ";
 const std::string comma = " 行目の小数点はコンマです (点の数は \".\" で書いてください): ";
 
+const std::string notText = " 行目は UTF-8 のテキストではありません";
+using namespace std::string_literals;
+
 const RefusedCase refusedCases[] = {
+    {"1 2\n1 2\0"
+     "3\n"s,
+     "EBadPoint: 2" + notText +
+         ": '1 2\0"
+         "3'"s},
+    {"1 2\n3\xB5 4\n", "EBadPoint: 2" + notText + ": '3\xB5 4'"},
+    {"\xFF\xFEr\0 \0z\0\n\0"s, "EBadPoint: 1" + notText + " (UTF-16 です): '\xFF\xFEr\0 \0z\0'"s},
+    {"\xFE\xFF\0r\0 \0z\n"s, "EBadPoint: 1" + notText + " (UTF-16 です): '\xFE\xFF\0r\0 \0z'"s},
+    // Without a mark, the NUL beside each character gives it away, names or not.
+    {"r\0 \0z\0\n\0"s, "EBadPoint: 1" + notText + ": 'r\0 \0z\0'"s},
+    {"\0"
+     "1\0 \0"
+     "2\0\n\0"s,
+     "EBadPoint: 1" + notText +
+         ": '\0"
+         "1\0 \0"
+         "2\0'"s},
+    {std::string(mostLineBytes + 1, '1'), "ETooLarge: 1 行目が上限の 4096 バイトを超えます"},
+    {"1 2\n" + std::string(mostLineBytes + 1, ' ') + "\n",
+     "ETooLarge: 2 行目が上限の 4096 バイトを超えます"},
+    {std::string(mostPointsBytes + 1, '\n'), "ETooLarge: 点の表が上限の 33554432 バイトを超えます"},
     {"1 2\nabc\n", "EBadPoint: 2" + notTwo + "'abc'"},
     {"1 2 3", "EBadPoint: 1" + notTwo + "'1 2 3'"},
     {"1", "EBadPoint: 1" + notTwo + "'1'"},
@@ -90,6 +114,37 @@ const RefusedCase refusedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Measure, Refused, testing::ValuesIn(refusedCases));
+
+// The limits themselves are still taken.
+TEST(Measure, InputUpToTheLimitsIsRead) {
+    EXPECT_EQ(pointsOf("1 2" + std::string(mostLineBytes - 3, ' ')), (Points{{1, 2}}));
+    std::string blankLines(mostPointsBytes - 4, '\n');
+    EXPECT_EQ(pointsOf(blankLines + "1 2\n"), (Points{{1, 2}}));
+    std::string manyPoints;
+    for (std::size_t i = 0; i < mostPoints; ++i)
+        manyPoints += "1 2\n";
+    EXPECT_EQ(readMeasuredPoints(manyPoints).size(), mostPoints);
+    EXPECT_EQ(errorOf([&] { readMeasuredPoints(manyPoints + "3 4\n"); }),
+              "ETooLarge: 点が上限の 1000000 個を超えます");
+}
+
+// A text given a piece at a time, as a pipe gives it, reads as the whole.
+TEST(Measure, PiecesReadAsTheWholeText) {
+    const std::string text = "\xEF\xBB\xBFr z\r\n# note\n1 2\n\n-3.5 4 # rim\n5,6";
+    const Points whole = pointsOf(text);
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        for (const std::size_t step : {std::size_t{1}, at + 1}) {
+            PointsReader reader;
+            for (std::size_t from = 0; from < text.size(); from += step)
+                reader.add(std::string_view(text).substr(from, step));
+            Points read;
+            for (const MeasuredPoint &p : reader.finish())
+                read.emplace_back(p.rCm, p.zCm);
+            EXPECT_EQ(read, whole) << at << ' ' << step;
+        }
+    }
+    EXPECT_EQ(whole, (Points{{1, 2}, {-3.5, 4}, {5, 6}}));
+}
 
 TEST(Measure, PointsReadWithAPointWhateverTheLocale) {
     setDecimalSeparator(",");

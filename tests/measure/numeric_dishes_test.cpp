@@ -197,7 +197,7 @@ std::string primeRefusal(double diameter, double depth) {
 TEST(Measure, RefusesWhatNoDishGives) {
     EXPECT_EQ(primeRefusal(0, 5), "ENotPhysical: 直径は正の数でなければなりません");
     EXPECT_EQ(primeRefusal(100, -5), "ENotPhysical: 深さは正の数でなければなりません");
-    EXPECT_EQ(primeRefusal(1e300, 1e-300), "EOverflow: 浮動小数点数のオーバーフロー");
+    EXPECT_EQ(primeRefusal(1e300, 1e-300), "ENotPhysical: 深さが小さすぎて計算できません");
     EXPECT_EQ(refusal(0, 50, 4), "ENotPhysical: 幅は正の数でなければなりません");
     EXPECT_EQ(refusal(46, -50, 4), "ENotPhysical: 高さは正の数でなければなりません");
     EXPECT_EQ(refusal(46, 50, 0), "ENotPhysical: 深さは正の数でなければなりません");
@@ -205,6 +205,68 @@ TEST(Measure, RefusesWhatNoDishGives) {
     EXPECT_EQ(refusal(46, 50, std::nan("")), "ENotPhysical: 深さは正の数でなければなりません");
     EXPECT_EQ(refusal(50, 50, 4), "");
 }
+
+// A dish deep for its offset has its deepest point, seen along the long diameter,
+// beyond the lower rim: off a straightedge laid there, so that no tape reads that
+// depth. Built for one rim at shrinking f, each is taken exactly while the point
+// lies on the straightedge.
+TEST(Measure, ADepthIsTakenWhileItsDeepestPointLiesOnTheStraightedge) {
+    const double tanAlpha = std::tan(23 * degree), halfWidth = 23;
+    int taken = 0, refused = 0;
+    for (const double f : {10.0, 4.0, 2.5, 1.7, 1.0, 0.5}) {
+        const double centre = 2 * f * tanAlpha;
+        const BuiltOffsetDish built = build({f, centre - halfWidth, centre + halfWidth});
+        const std::string error = refusal(built.width, built.height, built.depth);
+        if (built.deepestFromLower >= 0) {
+            EXPECT_EQ(error, "") << f;
+            ++taken;
+        } else {
+            EXPECT_EQ(error, "ENotPhysical: 深さは最深点が直定規の上、両縁の間に来る値でなければ"
+                             "なりません")
+                << f;
+            ++refused;
+        }
+    }
+    EXPECT_EQ(taken, 3);
+    EXPECT_EQ(refused, 3);
+}
+
+struct LongFigureCase {
+    double first, second, third; // the third unused by a prime-focus dish
+    bool offset;
+    const char *error;
+};
+
+void PrintTo(const LongFigureCase &c, std::ostream *out) {
+    *out << c.first << ' ' << c.second << ' ' << c.third;
+}
+
+class LongFigures : public testing::TestWithParam<LongFigureCase> {};
+
+// As the summary refuses a dish: no figure of more than 18 digits before its point,
+// no reading whose square the formulas lose, each naming the box to blame.
+TEST_P(LongFigures, AreRefusedNamingTheBox) {
+    const LongFigureCase &c = GetParam();
+    EXPECT_EQ(c.offset ? refusal(c.first, c.second, c.third) : primeRefusal(c.first, c.second),
+              c.error);
+}
+
+const LongFigureCase longFigures[] = {
+    {1e300, 1e300, 0, false, "ENotPhysical: 直径の値では整数部が 18 桁を超えます"},
+    {1e300, 1e-10, 0, false, "ENotPhysical: 直径の値では整数部が 18 桁を超えます"},
+    {1e17, 1e-10, 0, false, "ENotPhysical: 深さの値では整数部が 18 桁を超えます"},
+    {1e-300, 1e-300, 0, false, "ENotPhysical: 直径が小さすぎて計算できません"},
+    {100, 1e-170, 0, false, "ENotPhysical: 深さが小さすぎて計算できません"},
+    {1e300, 1e300, 1e300, true, "ENotPhysical: 高さの値では整数部が 18 桁を超えます"},
+    {46, 50, 1e-150, true, "ENotPhysical: 深さの値では整数部が 18 桁を超えます"},
+    {1e-200, 1e-200, 1e-200, true, "ENotPhysical: 幅が小さすぎて計算できません"},
+    // Just short of the limits, every figure printed.
+    {1e9, 1, 0, false, ""},
+    {4e9, 1, 0, false, "ENotPhysical: 深さの値では整数部が 18 桁を超えます"},
+    {1e-150, 1e-150, 0, false, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Measure, LongFigures, testing::ValuesIn(longFigures));
 
 } // namespace
 } // namespace orvessa::test

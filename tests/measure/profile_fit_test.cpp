@@ -70,7 +70,11 @@ TEST_P(ExactProfile, GivesBackEveryParameter) {
     const double widest = std::max(std::fabs(c.from), std::fabs(c.to));
     EXPECT_NEAR(fit.diameterCm, 2 * widest, 1e-8 * size);
     EXPECT_NEAR(fit.focalRatio, c.profile.f / (2 * widest), 1e-9);
-    EXPECT_EQ(fit.parameters, 2u + (c.profile.vertexR != 0 || c.from < 0) + c.fitTilt);
+    // A tilt toward +r puts the lowest point at u = 2 f tan(tilt), inside the range
+    // of a one-sided profile: read from a rim as far as the points tell.
+    const bool lowestInside = c.from == 0 && c.profile.tiltDeg > 0;
+    EXPECT_EQ(fit.parameters,
+              2u + (c.profile.vertexR != 0 || c.from < 0 || lowestInside) + c.fitTilt);
     if (!c.fitTilt) {
         EXPECT_EQ(fit.axisTiltSdDeg, 0);
     }
@@ -82,6 +86,8 @@ const ExactCase exactCases[] = {
     {"tilted the other way, asymmetric", {35, -2.5, -1, -3}, -40, 55, true},
     {"one side, axis at r = 0", {30, 0, 0.2, 0}, 0, 30, false},
     {"one side, tilted", {30, 0, 0.2, 1.5}, 0, 30, true},
+    {"one side, read from a rim", {40, 50, 0, 0}, -50, 50, false},
+    {"one side, read from a rim to past the vertex", {40, -30, 2, 0}, -20, 30, false},
     {"a deep dish", {25, 0.3, 0, 0}, -50, 50, false},
     {"a 30 m dish", {1050, 4, -2, 0.5}, -1500, 1500, true},
     {"a straightedge high above", {60, 0.5, 1000, 0}, -60, 60, false},
@@ -219,15 +225,34 @@ const RefusalCase fitRefusals[] = {
     {"convex",
      {{-2, -4}, {-1, -1}, {0, 0}, {1, -1}, {2, -4}},
      false,
-     "ENotConcave: 当てはめた面は +z の側に凹んでいません"},
+     "ENotConcave: 当てはめた面は +z の側に凹んでいません: z は中心から縁へ増える値です"},
     {"convex, one side",
      {{0, 0}, {1, -1}, {2, -4}},
      false,
-     "ENotConcave: 当てはめた面は +z の側に凹んでいません"},
+     "ENotConcave: 当てはめた面は +z の側に凹んでいません: z は中心から縁へ増える値です"},
+    {"one point far beyond the others",
+     {{-50, 15.625},
+      {-30, 5.625},
+      {-10, 0.625},
+      {0, 0},
+      {10, 0.625},
+      {30, 5.625},
+      {50, 15.625},
+      {1e308, 1e308}},
+     false,
+     "EFarApart: 8 番目の点 (1e+308, 1e+308) が他の点から離れすぎていて当てはめを計算できません"},
     {"beyond the double range",
      {{-1e300, 2.5e289}, {0, 0}, {1e300, 2.5e289}, {5e299, 6.25e288}},
      false,
-     "EOverflow: 浮動小数点数のオーバーフロー"},
+     "ENotPhysical: 実測点の値では整数部が 18 桁を超えます"},
+    {"too flat to print f",
+     {{-50, 2.5e-297}, {-20, 4e-298}, {0, 0}, {20, 4e-298}, {50, 2.5e-297}},
+     false,
+     "ENotPhysical: 実測点の値では整数部が 18 桁を超えます"},
+    {"f just printed",
+     {{-50, 2.5e-14}, {-20, 4e-15}, {0, 0}, {20, 4e-15}, {50, 2.5e-14}},
+     false,
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Measure, FitRefusal, testing::ValuesIn(fitRefusals));
