@@ -109,7 +109,8 @@ const Option options[] = {
          invocation.templateFile = file;
          return chooseMode(invocation, Mode::templateFile);
      }},
-    {"--paper", "a4|letter", "the pages of a PDF template (a4 unless given)",
+    {"--paper", "a4|letter",
+     "the pages of a PDF template (unless given, letter where LC_PAPER's are, else a4)",
      [](Invocation &invocation, std::string_view paper) {
          if (paper == "a4")
              invocation.paper = Paper::a4;

@@ -101,6 +101,48 @@ TEST(TemplateFromTheConsole, TilesThePaperAskedForWithoutADisplay) {
     }
 }
 
+// The paper when none is asked for: the locale's, as LC_ALL, LC_PAPER and LANG name it.
+struct LocalPaper {
+    const char *name;
+    std::vector<std::string> environment;
+    std::vector<std::string> options;
+    const char *paper; // as pdfinfo ends the page size
+};
+
+void PrintTo(const LocalPaper &paper, std::ostream *out) {
+    *out << paper.name;
+}
+
+class LocalPapers : public testing::TestWithParam<LocalPaper> {};
+
+TEST_P(LocalPapers, GiveThePdfsPages) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+    std::vector<std::string> options{"--template", path.toStdString()};
+    options.insert(options.end(), GetParam().options.begin(), GetParam().options.end());
+    std::vector<std::string> environment{"LOCPATH=" ORVESSA_LOCALES};
+    environment.insert(environment.end(), GetParam().environment.begin(),
+                       GetParam().environment.end());
+    const CalcRun run = runCalc(templateArguments(options), environment);
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run.status, 0);
+    QString pageSize;
+    EXPECT_GT(pdfPages(path, &pageSize), 0);
+    EXPECT_TRUE(pageSize.endsWith(QString::fromLatin1(GetParam().paper))) << pageSize.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocalPapers,
+    testing::Values(
+        LocalPaper{"us_paper", {"LC_PAPER=en_US.UTF-8"}, {}, "(letter)"},
+        LocalPaper{"us_language", {"LANG=en_US.UTF-8"}, {}, "(letter)"},
+        LocalPaper{"all_before_paper", {"LC_ALL=C.UTF-8", "LC_PAPER=en_US.UTF-8"}, {}, "(A4)"},
+        LocalPaper{"german_paper", {"LC_PAPER=de_DE.UTF-8"}, {}, "(A4)"},
+        LocalPaper{"not_installed", {"LC_PAPER=xx_XX.UTF-8"}, {}, "(A4)"},
+        LocalPaper{"a4_asked_for", {"LC_PAPER=en_US.UTF-8"}, {"--paper", "a4"}, "(A4)"},
+        LocalPaper{"letter_asked_for", {"LC_ALL=C.UTF-8"}, {"--paper", "letter"}, "(letter)"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 QString pdfText(const QString &path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
