@@ -2,6 +2,7 @@
 #include "tests/sheets/map_numbers.h"
 #include "tests/sheets/pdf_readers.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace orvessa::sheets;
@@ -132,6 +133,28 @@ TEST_P(PdfPages, StartTheBarsOnTheExactMargins) {
         const GreyPage down =
             renderArea(path, page, {downMiddle - 0.5, downStart - search, 1, 2 * search}, prefix);
         EXPECT_NEAR(firstDark(down, true), search, 0.03) << "down, page " << page;
+    }
+}
+
+// Whether any pixel is not white: the faintest edge of a glyph counts.
+bool inked(const GreyPage &page) {
+    return std::any_of(page.pixels.begin(), page.pixels.end(),
+                       [](char pixel) { return static_cast<unsigned char>(pixel) < 255; });
+}
+
+// Nothing in the band at the paper's bottom edge that many printers cannot print, and
+// the page's label just above it.
+TEST_P(PdfPages, KeepEveryMarkOutOfTheBottomBandPrintersLeaveBlank) {
+    constexpr double band = 12.7;
+    const QRectF paper = plan().layout.fullRect(QPageLayout::Millimeter);
+    for (const int page : {1, plan().pageCount()}) {
+        const QString prefix = folder.filePath(QStringLiteral("band%1").arg(page));
+        EXPECT_FALSE(
+            inked(renderArea(path, page, {0, paper.height() - band, paper.width(), band}, prefix)))
+            << "page " << page;
+        EXPECT_TRUE(
+            inked(renderArea(path, page, {0, paper.height() - band - 3, paper.width(), 3}, prefix)))
+            << "page " << page;
     }
 }
 
