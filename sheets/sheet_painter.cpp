@@ -9,6 +9,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <optional>
 
 namespace orvessa::sheets {
 
@@ -274,10 +275,49 @@ class SheetPainter {
                 painter_.drawRect(window);
                 if (!printed)
                     continue;
-                const double height = mapWindowHeight / scale;
-                drawText({window.left(), window.center().y() - height / 2, window.width(), height},
-                         QString::number(tile - plan_.tiles.begin() + 1), Qt::AlignHCenter);
+                drawNumber(column, window, QString::number(tile - plan_.tiles.begin() + 1), scale);
             }
+    }
+
+    // Where a window's number goes on the map: the first of nine places in the window's
+    // own part (clear of the bands it shares), the middle first, where it keeps off the
+    // drawing and its title block. Its box is as wide as its digits at the fitted
+    // font's size, with a little room.
+    std::optional<QRectF> freeNumberBox(long column, const QRectF &window, const QString &number,
+                                        double scale) const {
+        const double height = mapWindowHeight / scale;
+        const QSizeF size(
+            estimatedTextWidth(number.toStdString(), TextFitter::glyphShare * height) + height / 5,
+            height);
+        const double inset = plan_.grid.overlap;
+        const QRectF own = window.adjusted(inset, inset, -inset, -inset);
+        for (const double up : {0.5, 0.0, 1.0})
+            for (const double across : {0.5, 0.0, 1.0}) {
+                const QRectF box(QPointF(own.left() + (own.width() - size.width()) * across,
+                                         own.top() + (own.height() - size.height()) * up),
+                                 size);
+                if (own.contains(box) &&
+                    !byColumn_.reaches(column, {box.left(), box.top(), box.right(), box.bottom()}))
+                    return box;
+            }
+        return std::nullopt;
+    }
+
+    // In the window's middle on a white ground where no place is free: the number
+    // stays legible over the drawing.
+    void drawNumber(long column, const QRectF &window, const QString &number, double scale) {
+        const std::optional<QRectF> free = freeNumberBox(column, window, number, scale);
+        const double height = mapWindowHeight / scale;
+        const QRectF middle(window.left(), window.center().y() - height / 2, window.width(),
+                            height);
+        if (!free) {
+            const double width =
+                estimatedTextWidth(number.toStdString(), TextFitter::glyphShare * height);
+            painter_.fillRect(QRectF(window.center().x() - width / 2, middle.top(), width, height)
+                                  .intersected(window),
+                              Qt::white);
+        }
+        drawText(free.value_or(middle), number, Qt::AlignHCenter);
     }
 
     // The two 100 mm bars, the words to print at full size and the page's label.
