@@ -1,8 +1,10 @@
 #include "builder/dxf_writer.h"
 
+#include "builder/line_styles.h"
 #include "builder/plain_number.h"
 #include "builder/template_drawing.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -10,31 +12,31 @@ namespace orvessa {
 
 namespace {
 
-const char *layerOf(DrawingPart part) {
-    switch (part) {
-    case DrawingPart::profile:
+const char *layerOf(LineKind kind) {
+    switch (kind) {
+    case LineKind::profile:
         return "PROFILE";
-    case DrawingPart::petalCut:
+    case LineKind::cut:
         return "PETAL_CUT";
-    case DrawingPart::petalNet:
+    case LineKind::net:
         return "PETAL_NET";
-    default:
-        return "GUIDES";
+    case LineKind::guide:
+        break;
     }
+    return "GUIDES";
 }
 
-// The layers the drawing's parts are on, in the order above, "GUIDES" last.
-std::vector<const char *> layersOf(const TemplateDrawing &drawing) {
-    std::vector<const char *> layers;
-    for (const char *layer : {"PROFILE", "PETAL_CUT", "PETAL_NET", "GUIDES"}) {
+// The kinds of line the drawing has, in lineKinds' order, the guides last.
+std::vector<LineKind> kindsOf(const TemplateDrawing &drawing) {
+    std::vector<LineKind> kinds;
+    for (const LineKind kind : lineKinds) {
         bool used = false;
-        drawEach(drawing, [&](const auto &primitive) {
-            used = used || std::string_view(layerOf(primitive.part)) == layer;
-        });
+        drawEach(drawing,
+                 [&](const auto &primitive) { used = used || lineKindOf(primitive.part) == kind; });
         if (used)
-            layers.push_back(layer);
+            kinds.push_back(kind);
     }
-    return layers;
+    return kinds;
 }
 
 // DXF is a list of (group code, value) pairs, each on a line of its own.
@@ -62,9 +64,9 @@ class DxfText {
         pair(code + 20, 0.0);
     }
 
-    void entity(const char *type, DrawingPart part) {
+    void entity(const char *type, LineKind kind) {
         pair(0, type);
-        pair(8, layerOf(part));
+        pair(8, layerOf(kind));
     }
 
     std::string take() { return std::move(out_); }
@@ -73,7 +75,8 @@ class DxfText {
     std::string out_;
 };
 
-// The extents given, LibreOffice Draw no longer clips the title block off its own.
+// The extents given, LibreOffice Draw no longer clips the title block off its own;
+// they are the entities' own, texts by the drawing's estimate of their width.
 void writeHeader(DxfText &dxf, const PlaneRect &bounds) {
     dxf.pair(0, "SECTION");
     dxf.pair(2, "HEADER");
@@ -96,22 +99,40 @@ void beginTable(DxfText &dxf, const char *name, int entries) {
     dxf.pair(70, entries);
 }
 
-void writeLineType(DxfText &dxf) {
+// A solid line type has no dashes; a dashed one gives each, drawn ones positive.
+void writeLineType(DxfText &dxf, const LineStyle &style) {
+    double length = 0;
+    for (const double dash : style.dashes)
+        length += dash;
     dxf.pair(0, "LTYPE");
-    dxf.pair(2, "CONTINUOUS");
+    dxf.pair(2, style.lineType);
     dxf.pair(70, 0);
-    dxf.pair(3, "Solid line");
+    dxf.pair(3, style.dashes.empty() ? "Solid line" : std::string_view(style.legend));
     dxf.pair(72, 65);
-    dxf.pair(73, 0);
-    dxf.pair(40, 0.0);
+    dxf.pair(73, static_cast<int>(style.dashes.size()));
+    dxf.pair(40, length);
+    for (std::size_t i = 0; i < style.dashes.size(); ++i)
+        dxf.pair(49, i % 2 == 0 ? style.dashes[i] : -style.dashes[i]);
 }
 
-void writeLayer(DxfText &dxf, const char *name, int colour) {
+// Each line type of a kind once, the solid one first.
+std::vector<const LineStyle *> lineTypes() {
+    std::vector<const LineStyle *> types;
+    for (const LineKind kind : lineKinds) {
+        const LineStyle &style = lineStyleOf(kind);
+        if (std::none_of(types.begin(), types.end(),
+                         [&](const LineStyle *type) { return type->lineType == style.lineType; }))
+            types.push_back(&style);
+    }
+    return types;
+}
+
+void writeLayer(DxfText &dxf, const char *name, const LineStyle &style) {
     dxf.pair(0, "LAYER");
     dxf.pair(2, name);
     dxf.pair(70, 0);
-    dxf.pair(62, colour);
-    dxf.pair(6, "CONTINUOUS");
+    dxf.pair(62, style.colourIndex);
+    dxf.pair(6, style.lineType);
 }
 
 void writeTextStyle(DxfText &dxf) {
@@ -127,18 +148,19 @@ void writeTextStyle(DxfText &dxf) {
     dxf.pair(4, "");
 }
 
-// The line type the layers name, layer 0 and the drawing's, and the style TEXT uses.
-void writeTables(DxfText &dxf, const std::vector<const char *> &layers) {
+// The line types the layers name, layer 0 and the drawing's, and the style TEXT uses.
+void writeTables(DxfText &dxf, const std::vector<LineKind> &kinds) {
     dxf.pair(0, "SECTION");
     dxf.pair(2, "TABLES");
-    beginTable(dxf, "LTYPE", 1);
-    writeLineType(dxf);
+    const std::vector<const LineStyle *> types = lineTypes();
+    beginTable(dxf, "LTYPE", static_cast<int>(types.size()));
+    for (const LineStyle *type : types)
+        writeLineType(dxf, *type);
     dxf.pair(0, "ENDTAB");
-    beginTable(dxf, "LAYER", static_cast<int>(layers.size()) + 1);
-    // Colour 7 is black on a light background and white on a dark one.
-    writeLayer(dxf, "0", 7);
-    for (const char *layer : layers)
-        writeLayer(dxf, layer, 7);
+    beginTable(dxf, "LAYER", static_cast<int>(kinds.size()) + 1);
+    writeLayer(dxf, "0", lineStyleOf(LineKind::profile));
+    for (const LineKind kind : kinds)
+        writeLayer(dxf, layerOf(kind), lineStyleOf(kind));
     dxf.pair(0, "ENDTAB");
     beginTable(dxf, "STYLE", 1);
     writeTextStyle(dxf);
@@ -146,26 +168,32 @@ void writeTables(DxfText &dxf, const std::vector<const char *> &layers) {
     dxf.pair(0, "ENDSEC");
 }
 
-void write(DxfText &dxf, const DrawnPolyline &polyline) {
-    dxf.entity("POLYLINE", polyline.part);
+// A closed chain leaves out its first point again; its last vertex joins the first.
+void writePolyline(DxfText &dxf, const std::vector<PlanePoint> &points, LineKind kind) {
+    const bool closed = isClosed(points);
+    dxf.entity("POLYLINE", kind);
     dxf.pair(66, 1); // vertices follow
     dxf.point(10, {0, 0});
-    dxf.pair(70, 0); // open
-    for (const PlanePoint &point : polyline.points) {
-        dxf.entity("VERTEX", polyline.part);
-        dxf.point(10, point);
+    dxf.pair(70, closed ? 1 : 0);
+    for (std::size_t i = 0; i + (closed ? 1 : 0) < points.size(); ++i) {
+        dxf.entity("VERTEX", kind);
+        dxf.point(10, points[i]);
     }
-    dxf.entity("SEQEND", polyline.part);
+    dxf.entity("SEQEND", kind);
+}
+
+void write(DxfText &dxf, const DrawnPolyline &polyline) {
+    writePolyline(dxf, polyline.points, lineKindOf(polyline.part));
 }
 
 void write(DxfText &dxf, const DrawnLine &line) {
-    dxf.entity("LINE", line.part);
+    dxf.entity("LINE", lineKindOf(line.part));
     dxf.point(10, line.from);
     dxf.point(11, line.to);
 }
 
 void write(DxfText &dxf, const DrawnCircle &circle) {
-    dxf.entity("CIRCLE", circle.part);
+    dxf.entity("CIRCLE", lineKindOf(circle.part));
     dxf.point(10, circle.centre);
     dxf.pair(40, circle.radius);
 }
@@ -174,7 +202,7 @@ void write(DxfText &dxf, const DrawnCircle &circle) {
 // wide as they are tall: narrowed to the drawing's estimate, the text stays in its
 // box and within the extents.
 void write(DxfText &dxf, const DrawnText &text) {
-    dxf.entity("TEXT", text.part);
+    dxf.entity("TEXT", lineKindOf(text.part));
     dxf.point(10, text.start);
     dxf.pair(40, text.height);
     dxf.pair(1, text.text);
@@ -189,11 +217,17 @@ std::string templateDxf(const TemplateGeometry &geometry) {
 
 std::string drawingDxf(const TemplateDrawing &drawing) {
     DxfText dxf;
-    writeHeader(dxf, drawing.bounds);
-    writeTables(dxf, layersOf(drawing));
+    writeHeader(dxf, extentOf(drawing));
+    writeTables(dxf, kindsOf(drawing));
     dxf.pair(0, "SECTION");
     dxf.pair(2, "ENTITIES");
-    drawEach(drawing, [&dxf](const auto &primitive) { write(dxf, primitive); });
+    // The cut's pieces as one closed polyline per outline.
+    for (const std::vector<PlanePoint> &chain : chainsOf(drawing, LineKind::cut))
+        writePolyline(dxf, chain, LineKind::cut);
+    drawEach(drawing, [&dxf](const auto &primitive) {
+        if (lineKindOf(primitive.part) != LineKind::cut)
+            write(dxf, primitive);
+    });
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
     return dxf.take();

@@ -16,6 +16,7 @@ namespace orvessa {
 namespace {
 
 const std::string_view sheetEntry = "xl/worksheets/sheet1.xml";
+const std::string_view applicationEntry = "docProps/app.xml";
 
 struct ZipEntry {
     std::string name;
@@ -110,6 +111,25 @@ std::string withTexts(std::string_view sheet, std::span<const std::string> texts
     return rewritten.append(sheet.substr(copied));
 }
 
+// The element `tag` holding `value` instead, or gone when `value` is empty.
+std::string withElement(std::string_view properties, std::string_view tag, std::string_view value) {
+    const std::string open = std::string("<").append(tag).append(">");
+    const std::string close = std::string("</").append(tag).append(">");
+    const std::size_t start = properties.find(open);
+    const std::size_t end = properties.find(close, start);
+    require(start != std::string_view::npos && end != std::string_view::npos,
+            "the drafted workbook names no application");
+    std::string rewritten(properties.substr(0, start));
+    if (!value.empty())
+        rewritten.append(open).append(value).append(close);
+    return rewritten.append(properties.substr(end + close.size()));
+}
+
+// Orvessa in place of the application, without its version, which is optional.
+std::string withOurApplication(std::string_view properties) {
+    return withElement(withElement(properties, "Application", "Orvessa"), "AppVersion", "");
+}
+
 std::string bytesOf(const std::filesystem::path &file) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -119,17 +139,21 @@ std::string bytesOf(const std::filesystem::path &file) {
 
 } // namespace
 
-std::string withExactNumbers(const std::filesystem::path &drafted,
+std::string finishedWorkbook(const std::filesystem::path &drafted,
                              const std::filesystem::path &exact,
                              std::span<const std::string> texts) {
     std::vector<ZipEntry> entries = entriesOf(drafted);
     bool sheetSeen = false;
+    bool applicationSeen = false;
     for (ZipEntry &entry : entries)
         if (entry.name == sheetEntry) {
             entry.content = withTexts(entry.content, texts);
             sheetSeen = true;
+        } else if (entry.name == applicationEntry) {
+            entry.content = withOurApplication(entry.content);
+            applicationSeen = true;
         }
-    require(sheetSeen, "the drafted workbook has no sheet");
+    require(sheetSeen && applicationSeen, "the drafted workbook has no sheet or no properties");
     writeEntries(exact, entries);
     return bytesOf(exact);
 }

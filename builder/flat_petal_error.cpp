@@ -62,4 +62,11 @@ double ruzeLossDb(double rms, double wavelength) {
     return static_cast<double>(ruzeDbPerSquare * ratio * ratio);
 }
 
+double flatPetalLossDb(const DishDesign &dish, const PetalPattern &pattern) {
+    constexpr double mmPerM = 1000;
+    const FlatPetalError flat = flatPetalError(pattern.rimRadiusCm(), pattern.request().hubRadiusCm,
+                                               pattern.focalLengthCm(), pattern.request().count);
+    return ruzeLossDb(flat.rmsMm, dish.wavelengthM * mmPerM);
+}
+
 } // namespace orvessa

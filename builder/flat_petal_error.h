@@ -1,5 +1,8 @@
 #pragma once
 
+#include "builder/dish_design.h"
+#include "builder/petal_pattern.h"
+
 namespace orvessa {
 
 // How far flat petals (see PetalPattern) stand off the paraboloid z = r^2 / (4 f).
@@ -21,5 +24,9 @@ FlatPetalError flatPetalError(double rimRadiusCm, double hubRadiusCm, double foc
 
 // Ruze's loss in dB of a surface error rms over a wavelength, in the same unit.
 double ruzeLossDb(double rms, double wavelength);
+
+// What flat petals of the pattern's count and hub would cost at the dish's frequency,
+// dB, whichever pattern it is.
+double flatPetalLossDb(const DishDesign &dish, const PetalPattern &pattern);
 
 } // namespace orvessa

@@ -1,5 +1,7 @@
 #include "builder/petal_drawing.h"
 
+#include "builder/flat_petal_error.h"
+#include "builder/line_styles.h"
 #include "builder/plain_number.h"
 
 #include <algorithm>
@@ -62,14 +64,48 @@ std::vector<PlanePoint> mirroredPoints(std::vector<PlanePoint> points) {
     return points;
 }
 
-// Both edges of one outline and its end across the rim.
-void addOutline(TemplateDrawing &drawing, DrawingPart part, std::vector<PlanePoint> upper) {
-    const PlanePoint rimEnd = upper.back();
-    drawing.polylines.push_back({part, mirroredPoints(upper)});
-    drawing.polylines.push_back({part, std::move(upper)});
-    drawing.lines.push_back({part, {rimEnd.r, -rimEnd.z}, rimEnd});
+// The hub's circle r = hub as the pattern maps it, from the upper edge to the centre
+// line. A gore's circles lie across it; the flat petal's cylinder meets the circle at
+// X = hub cos(phi), |y| = hub sin(phi), further out at the middle. That is an ellipse
+// of half-axes hub and a <= hub s (s = sqrt(1 + (hub / 2g)^2)) bent a little more, so
+// steps in phi under sqrt(8 tolerance / (s^3 hub)) keep its chords within tolerance.
+// It starts on the net edge's first point, `edgeStart`, so that the cut closes there.
+std::vector<PlanePoint> hubHalfArc(const PetalPattern &pattern, PlanePoint edgeStart) {
+    const double hub = pattern.request().hubRadiusCm * mmPerCm;
+    if (pattern.request().shape == PetalShape::gore)
+        return {edgeStart, {edgeStart.r, 0}};
+    const double half = std::numbers::pi / pattern.request().count;
+    const double stretch = std::hypot(1.0, hub / (2 * pattern.centreFocalLengthCm() * mmPerCm));
+    const double steps =
+        std::ceil(half / std::sqrt(8 * templateTolerance / (stretch * stretch * stretch * hub)));
+    checkPointCount(steps);
+    const long count = std::max(1L, static_cast<long>(steps));
+    std::vector<PlanePoint> points{edgeStart};
+    for (long i = count - 1; i >= 0; --i) {
+        const double phi = half * static_cast<double>(i) / static_cast<double>(count);
+        points.push_back(
+            {pattern.lengthAtCentre(hub * std::cos(phi) / mmPerCm) * mmPerCm, hub * std::sin(phi)});
+    }
+    return points;
 }
 
+void addHubArc(TemplateDrawing &drawing, const PetalPattern &pattern, PlanePoint edgeStart) {
+    if (pattern.request().hubRadiusCm == 0)
+        return;
+    std::vector<PlanePoint> upper = hubHalfArc(pattern, edgeStart);
+    drawing.polylines.push_back({DrawingPart::hubArc, mirroredPoints(upper)});
+    drawing.polylines.push_back({DrawingPart::hubArc, std::move(upper)});
+}
+
+// Both edges, each running from the hub to the rim.
+void addEdges(TemplateDrawing &drawing, DrawingPart part, std::vector<PlanePoint> upper) {
+    drawing.polylines.push_back({part, mirroredPoints(upper)});
+    drawing.polylines.push_back({part, std::move(upper)});
+}
+
+// The cut outline closes across the rim, and at the hub round the margin and the hub's
+// arc; the net's edges are drawn only where the margin keeps them off the cut, so that
+// no edge is drawn, or cut, twice.
 void addOutlines(TemplateDrawing &drawing, const PetalPattern &pattern) {
     std::vector<PlanePoint> net;
     std::vector<PlanePoint> cut;
@@ -80,49 +116,17 @@ void addOutlines(TemplateDrawing &drawing, const PetalPattern &pattern) {
     }
     const PlanePoint netStart = net.front();
     const PlanePoint cutStart = cut.front();
-    addOutline(drawing, DrawingPart::petalNet, std::move(net));
-    if (pattern.request().marginMm == 0)
-        return;
-    addOutline(drawing, DrawingPart::petalCut, std::move(cut));
-    // The margin goes round the hub's end too, up to the net edge.
+    const PlanePoint rimEnd = cut.back();
+    addHubArc(drawing, pattern, netStart);
+    addEdges(drawing, DrawingPart::petalCut, std::move(cut));
+    drawing.lines.push_back({DrawingPart::petalCut, {rimEnd.r, -rimEnd.z}, rimEnd});
+    if (pattern.request().marginMm > 0)
+        addEdges(drawing, DrawingPart::petalNet, std::move(net));
     if (cutStart.z > netStart.z) {
         drawing.lines.push_back({DrawingPart::petalCut, netStart, cutStart});
         drawing.lines.push_back(
             {DrawingPart::petalCut, {netStart.r, -netStart.z}, {cutStart.r, -cutStart.z}});
     }
-}
-
-// The hub's circle r = hub as the pattern maps it, from the upper edge to the centre
-// line. A gore's circles lie across it; the flat petal's cylinder meets the circle at
-// X = hub cos(phi), |y| = hub sin(phi), further out at the middle. That is an ellipse
-// of half-axes hub and a <= hub s (s = sqrt(1 + (hub / 2g)^2)) bent a little more, so
-// steps in phi under sqrt(8 tolerance / (s^3 hub)) keep its chords within tolerance.
-std::vector<PlanePoint> hubHalfArc(const PetalPattern &pattern) {
-    const double hub = pattern.request().hubRadiusCm * mmPerCm;
-    const double widthAt = pattern.at(pattern.request().hubRadiusCm).halfWidthCm * mmPerCm;
-    if (pattern.request().shape == PetalShape::gore)
-        return {{0, widthAt}, {0, 0}};
-    const double half = std::numbers::pi / pattern.request().count;
-    const double stretch = std::hypot(1.0, hub / (2 * pattern.centreFocalLengthCm() * mmPerCm));
-    const double steps =
-        std::ceil(half / std::sqrt(8 * templateTolerance / (stretch * stretch * stretch * hub)));
-    checkPointCount(steps);
-    const long count = std::max(1L, static_cast<long>(steps));
-    std::vector<PlanePoint> points{{0, widthAt}};
-    for (long i = count - 1; i >= 0; --i) {
-        const double phi = half * static_cast<double>(i) / static_cast<double>(count);
-        points.push_back(
-            {pattern.lengthAtCentre(hub * std::cos(phi) / mmPerCm) * mmPerCm, hub * std::sin(phi)});
-    }
-    return points;
-}
-
-void addHubArc(TemplateDrawing &drawing, const PetalPattern &pattern) {
-    if (pattern.request().hubRadiusCm == 0)
-        return;
-    std::vector<PlanePoint> upper = hubHalfArc(pattern);
-    drawing.polylines.push_back({DrawingPart::hubArc, mirroredPoints(upper)});
-    drawing.polylines.push_back({DrawingPart::hubArc, std::move(upper)});
 }
 
 void addCentreLine(TemplateDrawing &drawing, double lengthMm) {
@@ -147,17 +151,45 @@ std::string shapeName(PetalShape shape) {
     return shape == PetalShape::gore ? "gore (formed or mesh)" : "flat (bent along its length)";
 }
 
-std::vector<std::string> titleBlock(const DishDesign &dish, const PetalRequest &request) {
-    return {
+// A width across the net, and across the cut when the margin widens it, mm.
+std::string widthText(const PetalStation &station) {
+    const std::string net = fixedNumber(2 * station.halfWidthCm * mmPerCm, 2) + " mm";
+    if (station.cutHalfWidthCm == station.halfWidthCm)
+        return net;
+    return net + ", cut " + fixedNumber(2 * station.cutHalfWidthCm * mmPerCm, 2) + " mm";
+}
+
+// The kinds of line the petal has, as their styles name them.
+std::string legend(const PetalRequest &request) {
+    std::string text(lineStyleOf(LineKind::cut).legend);
+    if (request.marginMm > 0)
+        text.append("; ").append(lineStyleOf(LineKind::net).legend);
+    return text.append("; ").append(lineStyleOf(LineKind::guide).legend);
+}
+
+// What a cut petal is checked against: its length and widths (0.01 mm, as the summary
+// gives them), and what flat petals cost at the dish's frequency.
+std::vector<std::string> titleBlock(const DishDesign &dish, const PetalPattern &pattern) {
+    const PetalRequest &request = pattern.request();
+    std::vector<std::string> lines{
         "petal template, 1:1, mm",
         "D = " + plainNumber(dish.diameterCm) + " cm",
         "F/D = " + plainNumber(dish.focalRatio),
+        "frequency = " + plainNumber(dish.frequencyGhz) + " GHz",
         "N = " + std::to_string(request.count),
         "hub = " + plainNumber(request.hubRadiusCm) + " cm",
         "margin = " + plainNumber(request.marginMm) + " mm",
         "pattern = " + shapeName(request.shape),
-        "cut " + std::to_string(request.count),
+        "length = " + fixedNumber(pattern.lengthCm() * mmPerCm, 2) + " mm",
+        "rim width = " + widthText(pattern.at(pattern.rimRadiusCm())),
+        "hub width = " + widthText(pattern.at(request.hubRadiusCm)),
     };
+    if (request.shape == PetalShape::flat)
+        lines.push_back("flat petal loss = " + fixedNumber(flatPetalLossDb(dish, pattern), 2) +
+                        " dB");
+    lines.push_back("cut " + std::to_string(request.count));
+    lines.push_back(legend(request));
+    return lines;
 }
 
 // Under the petal's widest point, from its start.
@@ -179,11 +211,13 @@ TemplateDrawing layOutPetal(const DishDesign &dish, const PetalRequest &request)
     const PetalStation rim = pattern.at(pattern.rimRadiusCm());
     TemplateDrawing drawing;
     addOutlines(drawing, pattern);
-    addHubArc(drawing, pattern);
     addCentreLine(drawing, rim.lengthCm * mmPerCm);
-    addTitle(drawing, titleBlock(dish, request),
+    addTitle(drawing, titleBlock(dish, pattern),
              -std::max(rim.cutHalfWidthCm * mmPerCm, templateTickHalfLength));
     drawing.bounds = boundsOf(drawing);
+    drawing.name = "Petal template: D " + plainNumber(dish.diameterCm) + " cm, F/D " +
+                   plainNumber(dish.focalRatio) + ", " + std::to_string(request.count) + " " +
+                   (request.shape == PetalShape::gore ? "gores" : "flat petals");
     return drawing;
 }
 

@@ -9,8 +9,6 @@ namespace orvessa {
 
 namespace {
 
-constexpr double mmPerM = 1000;
-
 struct PetalRow {
     std::string_view key;
     double value;
@@ -29,7 +27,7 @@ void writePetalSummary(std::ostream &out, const DishDesign &dish, const PetalPat
         {"petal_hub_width_cm", 2 * pattern.at(request.hubRadiusCm).halfWidthCm, 3},
         {"flat_petal_gap_mm", flat.gapMm, 2},
         {"flat_petal_rms_mm", flat.rmsMm, 2},
-        {"flat_petal_loss_db", ruzeLossDb(flat.rmsMm, dish.wavelengthM * mmPerM), 2},
+        {"flat_petal_loss_db", flatPetalLossDb(dish, pattern), 2},
     };
     out << "petal_count: " << request.count << '\n';
     for (const PetalRow &row : rows)

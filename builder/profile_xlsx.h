@@ -6,10 +6,8 @@
 
 namespace orvessa {
 
-// The CSV's table as the bytes of an XLSX workbook: one sheet, a frozen header row
-// with the unit of each column, then one row of number cells per point, each the
-// very double the CSV writes. Whatever the locale. Raises EXlsxWriteError, or
-// EFileWriteError when its scratch folder cannot be made.
+// The CSV's table as the bytes of an XLSX workbook (see tableXlsx), one row per point,
+// titled with the design.
 std::string profileXlsx(const DishDesign &dish);
 
 } // namespace orvessa

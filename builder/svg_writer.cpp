@@ -1,5 +1,6 @@
 #include "builder/svg_writer.h"
 
+#include "builder/line_styles.h"
 #include "builder/plain_number.h"
 #include "builder/template_drawing.h"
 
@@ -9,6 +10,7 @@ namespace orvessa {
 
 namespace {
 
+constexpr std::string_view inkscapeNamespace = "http://www.inkscape.org/namespaces/inkscape";
 constexpr double margin = 10; // mm around the drawing's bounds
 
 // Where the plane lands on the sheet: its bounds inside the margin, y growing down.
@@ -34,11 +36,10 @@ std::string_view groupOf(DrawingPart part) {
     case DrawingPart::ticks:
         return "ticks";
     case DrawingPart::petalCut:
+    case DrawingPart::hubArc:
         return "petal-cut";
     case DrawingPart::petalNet:
         return "petal-net";
-    case DrawingPart::hubArc:
-        return "hub";
     case DrawingPart::focusLabel:
     case DrawingPart::title:
     case DrawingPart::tickLabel:
@@ -80,19 +81,28 @@ void appendAttribute(std::string &out, const char *name, double value) {
     out += '"';
 }
 
-void append(std::string &out, const DrawnPolyline &polyline, const Sheet &sheet) {
+// A closed chain ends in Z instead of its first point again.
+void appendPath(std::string &out, const std::vector<PlanePoint> &points, const Sheet &sheet) {
+    const bool closed = isClosed(points);
     out += "<path d=\"";
     char command = 'M';
-    for (const PlanePoint &point : polyline.points) {
+    for (std::size_t i = 0; i + (closed ? 1 : 0) < points.size(); ++i) {
         out += command;
-        appendPlainNumber(out, sheet.x(point.r));
+        appendPlainNumber(out, sheet.x(points[i].r));
         out += ',';
-        appendPlainNumber(out, sheet.y(point.z));
+        appendPlainNumber(out, sheet.y(points[i].z));
         out += ' ';
         command = 'L';
     }
-    out.back() = '"';
-    out += "/>\n";
+    if (closed)
+        out += 'Z';
+    else
+        out.pop_back();
+    out += "\"/>\n";
+}
+
+void append(std::string &out, const DrawnPolyline &polyline, const Sheet &sheet) {
+    appendPath(out, polyline.points, sheet);
 }
 
 void append(std::string &out, const DrawnLine &line, const Sheet &sheet) {
@@ -122,39 +132,69 @@ void append(std::string &out, const DrawnText &text, const Sheet &sheet) {
     out += "</text>\n";
 }
 
+// The internal subset declares the attributes Inkscape takes its layers from, so that
+// the file stays valid SVG 1.1.
 void appendHeader(std::string &out, const Sheet &sheet) {
     const std::string width = plainNumber(sheet.width());
     const std::string height = plainNumber(sheet.height());
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
            "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-           "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-           width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " + height +
-           "\">\n";
+           "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [\n"
+           "<!ATTLIST svg xmlns:inkscape CDATA #FIXED \"" +
+           std::string(inkscapeNamespace) +
+           "\">\n"
+           "<!ATTLIST g inkscape:groupmode (layer) #IMPLIED inkscape:label CDATA #IMPLIED>\n"
+           "]>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"" +
+           std::string(inkscapeNamespace) + "\" version=\"1.1\" width=\"" + width +
+           "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";
 }
 
-bool holds(const TemplateDrawing &drawing, std::string_view id) {
-    bool found = false;
-    drawEach(drawing,
-             [&](const auto &primitive) { found = found || groupOf(primitive.part) == id; });
-    return found;
+// The stroke of a kind of line.
+std::string strokeOf(LineKind kind) {
+    const LineStyle &style = lineStyleOf(kind);
+    std::string stroke =
+        " fill=\"none\" stroke=\"" + std::string(style.colour) + "\" stroke-width=\"0.1\"";
+    if (style.dashes.empty())
+        return stroke;
+    stroke += " stroke-dasharray=\"";
+    for (const double dash : style.dashes) {
+        appendPlainNumber(stroke, dash);
+        stroke += ' ';
+    }
+    stroke.back() = '"';
+    return stroke;
 }
 
-// The group `id` with the given attributes, holding every primitive of its parts; none
-// when the drawing has none of them.
-void appendGroup(std::string &out, const TemplateDrawing &drawing, const Sheet &sheet,
-                 std::string_view id, std::string_view attributes) {
-    if (!holds(drawing, id))
+// What of the drawing goes into the group `id`: a cut's pieces joined into one path
+// per outline, every other primitive as it is.
+std::string groupBody(const TemplateDrawing &drawing, const Sheet &sheet, std::string_view id) {
+    std::string body;
+    if (id == "petal-cut") {
+        for (const std::vector<PlanePoint> &chain : chainsOf(drawing, LineKind::cut))
+            appendPath(body, chain, sheet);
+        return body;
+    }
+    drawEach(drawing, [&](const auto &primitive) {
+        if (groupOf(primitive.part) == id)
+            append(body, primitive, sheet);
+    });
+    return body;
+}
+
+// A layer Inkscape shows by its id, the body inside; none when the body is empty.
+void appendLayer(std::string &out, std::string_view id, std::string_view attributes,
+                 const std::string &body) {
+    if (body.empty())
         return;
     out += "<g id=\"";
+    out += id;
+    out += "\" inkscape:groupmode=\"layer\" inkscape:label=\"";
     out += id;
     out += '"';
     out += attributes;
     out += ">\n";
-    drawEach(drawing, [&](const auto &primitive) {
-        if (groupOf(primitive.part) == id)
-            append(out, primitive, sheet);
-    });
+    out += body;
     out += "</g>\n";
 }
 
@@ -168,15 +208,21 @@ std::string drawingSvg(const TemplateDrawing &drawing) {
     const Sheet sheet{drawing.bounds};
     std::string out;
     appendHeader(out, sheet);
-    for (const std::string_view id : {"profile", "petal-cut", "petal-net"})
-        appendGroup(out, drawing, sheet, id,
-                    " fill=\"none\" stroke=\"#000000\" stroke-width=\"0.1\"");
-    out += "<g id=\"guides\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"0.1\">\n";
-    for (const std::string_view id : {"rim", "axis", "focus", "ticks", "hub"})
-        appendGroup(out, drawing, sheet, id, "");
-    appendGroup(out, drawing, sheet, "text",
-                " stroke=\"none\" fill=\"#0000ff\" font-family=\"sans-serif\"");
-    out += "</g>\n</svg>\n";
+    out += "<title>";
+    appendEscaped(out, drawing.name);
+    out += "</title>\n";
+    appendLayer(out, "profile", strokeOf(LineKind::profile), groupBody(drawing, sheet, "profile"));
+    appendLayer(out, "petal-cut", strokeOf(LineKind::cut), groupBody(drawing, sheet, "petal-cut"));
+    appendLayer(out, "petal-net", strokeOf(LineKind::net), groupBody(drawing, sheet, "petal-net"));
+    std::string guides;
+    for (const std::string_view id : {"rim", "axis", "focus", "ticks"})
+        appendLayer(guides, id, "", groupBody(drawing, sheet, id));
+    appendLayer(guides, "text",
+                " stroke=\"none\" fill=\"" + std::string(lineStyleOf(LineKind::guide).colour) +
+                    "\" font-family=\"sans-serif\"",
+                groupBody(drawing, sheet, "text"));
+    appendLayer(out, "guides", strokeOf(LineKind::guide), guides);
+    out += "</svg>\n";
     return out;
 }
 

@@ -92,7 +92,7 @@ DrawnText placedText(DrawingPart part, double left, double baseline, std::string
             {left, bottom, left + width, bottom + templateLineSpacing}};
 }
 
-PlaneRect boundsOf(const TemplateDrawing &drawing) {
+PlaneRect extentOf(const TemplateDrawing &drawing) {
     PlaneRect bounds{0, 0, 0, 0};
     for (const DrawnPolyline &polyline : drawing.polylines)
         for (const PlanePoint &point : polyline.points)
@@ -103,7 +103,11 @@ PlaneRect boundsOf(const TemplateDrawing &drawing) {
         bounds = bounds.united(boundsOf(circle));
     for (const DrawnText &text : drawing.texts)
         bounds = bounds.united(text.box);
-    return bounds.grown(room);
+    return bounds;
+}
+
+PlaneRect boundsOf(const TemplateDrawing &drawing) {
+    return extentOf(drawing).grown(room);
 }
 
 TemplateDrawing layOutTemplate(const TemplateGeometry &geometry) {
@@ -115,6 +119,7 @@ TemplateDrawing layOutTemplate(const TemplateGeometry &geometry) {
     drawing.texts.push_back(focusLabelOf(geometry));
     addTitle(geometry, drawing.texts);
     drawing.bounds = boundsOf(drawing);
+    drawing.name = "Dish template";
     return drawing;
 }
 

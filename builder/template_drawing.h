@@ -63,6 +63,7 @@ struct TemplateDrawing {
     std::vector<DrawnCircle> circles;
     std::vector<DrawnText> texts;
     PlaneRect bounds; // all of it, with a little room
+    std::string name; // what a document of it is called
 
     // Whether any of it lies in the rectangle.
     bool reaches(const PlaneRect &rect) const;
@@ -91,7 +92,10 @@ double estimatedTextWidth(std::string_view text, double height);
 DrawnText placedText(DrawingPart part, double left, double baseline, std::string text,
                      double width);
 
-// All of the drawing, with a little room.
+// All of the drawing, exactly, texts by their boxes.
+PlaneRect extentOf(const TemplateDrawing &drawing);
+
+// The same with a little room.
 PlaneRect boundsOf(const TemplateDrawing &drawing);
 
 TemplateDrawing layOutTemplate(const TemplateGeometry &geometry);

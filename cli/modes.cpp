@@ -16,6 +16,7 @@
 #include "cli/stream_output.h"
 #include "export/export_design.h"
 #include "export/output_types.h"
+#include "sheets/local_paper.h"
 
 #include <filesystem>
 #include <optional>
@@ -61,6 +62,13 @@ void writeFeedCurveOf(const std::vector<std::string_view> &t, std::ostream &out)
     writeFeedCurveCsv(out, feedCurve(primeFocusRimHalfAngle(dish.focalRatio)));
 }
 
+// --paper, or the locale's.
+QPageSize paperOf(const Invocation &invocation) {
+    if (!invocation.paper)
+        return sheets::localPaper();
+    return QPageSize(*invocation.paper == Paper::letter ? QPageSize::Letter : QPageSize::A4);
+}
+
 // Nothing reaches the file's name unless all of it was made; what the saved file
 // lacks though it serves is noted on standard error.
 void writeTemplateOf(const Invocation &invocation, std::ostream &err) {
@@ -71,8 +79,8 @@ void writeTemplateOf(const Invocation &invocation, std::ostream &err) {
     std::optional<OffscreenGui> gui;
     if (type.needsGuiApplication)
         gui.emplace();
-    const QPageSize paper(invocation.paper == Paper::letter ? QPageSize::Letter : QPageSize::A4);
-    const std::string note = exportDesign(file, design, {paper, {}, petalRequestOf(invocation)});
+    const std::string note =
+        exportDesign(file, design, {paperOf(invocation), {}, petalRequestOf(invocation)});
     if (!note.empty())
         err << "orvessa-calc: " << note << '\n';
 }

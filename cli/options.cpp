@@ -109,7 +109,7 @@ const Option options[] = {
          invocation.templateFile = file;
          return chooseMode(invocation, Mode::templateFile);
      }},
-    {"--paper", "a4|letter", "the pages of a PDF template (a4 unless given)",
+    {"--paper", "a4|letter", "the pages of a PDF template (LC_PAPER's unless given)",
      [](Invocation &invocation, std::string_view paper) {
          if (paper == "a4")
              invocation.paper = Paper::a4;

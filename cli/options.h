@@ -30,10 +30,10 @@ struct Invocation {
     Mode mode = Mode::profile;
     bool help = false;
     bool version = false;
-    std::vector<std::string_view> texts;       // the five inputs, in their order
-    std::string_view templateFile;             // where --template writes
-    std::optional<Paper> paper;                // the pages of a PDF template; a4 unless given
-    std::string_view pointsFile;               // what --fit reads; "-" for standard input
+    std::vector<std::string_view> texts; // the five inputs, in their order
+    std::string_view templateFile;       // where --template writes
+    std::optional<Paper> paper;          // the pages of a PDF template; LC_PAPER's unless given
+    std::string_view pointsFile;         // what --fit reads; "-" for standard input
     std::optional<std::string_view> gigahertz; // --ghz: the fit's Ruze loss at this frequency
     bool tilt = false;                         // --tilt: the fit takes the axis tilt too
     bool depths = false;                       // --depths: the fit's z are depths

@@ -23,12 +23,4 @@ class ETemplateFileName : public CalcError {
                     "には拡張子の前にファイルの名前が要ります") {}
 };
 
-// The workbook holds the profile's table alone.
-class EPetalWorkbook : public CalcError {
-  public:
-    EPetalWorkbook()
-        : CalcError("ETemplateFileType",
-                    "花弁の表は .csv に、型紙は .pdf、.svg、.dxf に保存してください") {}
-};
-
 } // namespace orvessa

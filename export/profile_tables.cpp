@@ -1,9 +1,9 @@
 #include "export/profile_tables.h"
 
 #include "builder/petal_csv.h"
+#include "builder/petal_xlsx.h"
 #include "builder/profile_csv.h"
 #include "builder/profile_xlsx.h"
-#include "export/export_errors.h"
 
 #include <sstream>
 
@@ -19,9 +19,7 @@ FileContent csvTable(const DishDesign &design, const ExportOptions &options) {
 }
 
 FileContent xlsxTable(const DishDesign &design, const ExportOptions &options) {
-    if (options.petals)
-        throw EPetalWorkbook();
-    return {profileXlsx(design), ""};
+    return {options.petals ? petalXlsx(design, *options.petals) : profileXlsx(design), ""};
 }
 
 } // namespace orvessa

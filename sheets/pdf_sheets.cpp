@@ -12,6 +12,7 @@ HintedPdf sheetsPdf(const TemplateGeometry &geometry, const QPageSize &paper,
 
 HintedPdf sheetsPdf(TemplateDrawing drawing, const QPageSize &paper,
                     const SheetProgress &progress) {
+    const QString title = QString::fromStdString(drawing.name);
     const SheetPlan plan = planSheets(std::move(drawing), sheetLayout(paper));
     QByteArray document;
     QBuffer buffer(&document);
@@ -19,7 +20,7 @@ HintedPdf sheetsPdf(TemplateDrawing drawing, const QPageSize &paper,
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Orvessa"));
-        writer.setTitle(QStringLiteral("Dish template"));
+        writer.setTitle(title);
         paintSheets(plan, writer, progress);
     }
     return withViewerHints(document, static_cast<int>(plan.maps.size()));

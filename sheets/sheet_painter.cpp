@@ -1,5 +1,6 @@
 #include "sheets/sheet_painter.h"
 
+#include "builder/line_styles.h"
 #include "sheets/drawing_by_column.h"
 #include "sheets/fitted_text.h"
 #include "sheets/sheet_error.h"
@@ -8,6 +9,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <optional>
 
 namespace orvessa::sheets {
 
@@ -49,14 +51,28 @@ QTransform planeOnto(const PlaneRect &window, const QPointF &topLeft, double sca
                       topLeft.y() + window.top * scale);
 }
 
-double penWidth(DrawingPart part) {
-    const bool outline = part == DrawingPart::profile || part == DrawingPart::petalCut ||
-                         part == DrawingPart::petalNet;
-    return outline ? profilePen : guidePen;
-}
-
 QPen pen(double width, Qt::PenStyle style = Qt::SolidLine, QColor color = Qt::black) {
     return QPen(color, width, style, Qt::FlatCap, Qt::RoundJoin);
+}
+
+QColor colourOf(LineKind kind) {
+    const std::string_view colour = lineStyleOf(kind).colour;
+    return QColor(QLatin1String(colour.data(), static_cast<qsizetype>(colour.size())));
+}
+
+// The kind's colour and dashes as the files have them, `scale` mm of paper to the mm;
+// Qt counts dashes in pen widths.
+QPen penOf(LineKind kind, double scale) {
+    const double width = kind == LineKind::guide ? guidePen : profilePen;
+    QPen drawn = pen(width / scale, Qt::SolidLine, colourOf(kind));
+    const std::span<const double> dashes = lineStyleOf(kind).dashes;
+    if (!dashes.empty()) {
+        QList<qreal> pattern;
+        for (const double dash : dashes)
+            pattern.append(dash / width);
+        drawn.setDashPattern(pattern);
+    }
+    return drawn;
 }
 
 QFont sansSerif() {
@@ -191,23 +207,23 @@ class SheetPainter {
     void drawTemplate(const TemplateDrawing &drawing, double scale) {
         painter_.setBrush(Qt::NoBrush);
         for (const DrawnPolyline &polyline : drawing.polylines) {
-            painter_.setPen(pen(penWidth(polyline.part) / scale));
+            painter_.setPen(penOf(lineKindOf(polyline.part), scale));
             QPolygonF points;
             points.reserve(static_cast<qsizetype>(polyline.points.size()));
             for (const PlanePoint &point : polyline.points)
                 points << QPointF(point.r, point.z);
             painter_.drawPolyline(points);
         }
-        for (const double width : {profilePen, guidePen}) {
+        for (const LineKind kind : lineKinds) {
             QList<QLineF> lines;
             for (const DrawnLine &line : drawing.lines)
-                if (penWidth(line.part) == width)
+                if (lineKindOf(line.part) == kind)
                     lines.append(QLineF(line.from.r, line.from.z, line.to.r, line.to.z));
-            painter_.setPen(pen(width / scale));
+            painter_.setPen(penOf(kind, scale));
             painter_.drawLines(lines);
         }
         for (const DrawnCircle &circle : drawing.circles) {
-            painter_.setPen(pen(penWidth(circle.part) / scale));
+            painter_.setPen(penOf(lineKindOf(circle.part), scale));
             painter_.drawEllipse(QPointF(circle.centre.r, circle.centre.z), circle.radius,
                                  circle.radius);
         }
@@ -259,10 +275,49 @@ class SheetPainter {
                 painter_.drawRect(window);
                 if (!printed)
                     continue;
-                const double height = mapWindowHeight / scale;
-                drawText({window.left(), window.center().y() - height / 2, window.width(), height},
-                         QString::number(tile - plan_.tiles.begin() + 1), Qt::AlignHCenter);
+                drawNumber(column, window, QString::number(tile - plan_.tiles.begin() + 1), scale);
             }
+    }
+
+    // Where a window's number goes on the map: the first of nine places in the window's
+    // own part (clear of the bands it shares), the middle first, where it keeps off the
+    // drawing and its title block. Its box is as wide as its digits at the fitted
+    // font's size, with a little room.
+    std::optional<QRectF> freeNumberBox(long column, const QRectF &window, const QString &number,
+                                        double scale) const {
+        const double height = mapWindowHeight / scale;
+        const QSizeF size(
+            estimatedTextWidth(number.toStdString(), TextFitter::glyphShare * height) + height / 5,
+            height);
+        const double inset = plan_.grid.overlap;
+        const QRectF own = window.adjusted(inset, inset, -inset, -inset);
+        for (const double up : {0.5, 0.0, 1.0})
+            for (const double across : {0.5, 0.0, 1.0}) {
+                const QRectF box(QPointF(own.left() + (own.width() - size.width()) * across,
+                                         own.top() + (own.height() - size.height()) * up),
+                                 size);
+                if (own.contains(box) &&
+                    !byColumn_.reaches(column, {box.left(), box.top(), box.right(), box.bottom()}))
+                    return box;
+            }
+        return std::nullopt;
+    }
+
+    // In the window's middle on a white ground where no place is free: the number
+    // stays legible over the drawing.
+    void drawNumber(long column, const QRectF &window, const QString &number, double scale) {
+        const std::optional<QRectF> free = freeNumberBox(column, window, number, scale);
+        const double height = mapWindowHeight / scale;
+        const QRectF middle(window.left(), window.center().y() - height / 2, window.width(),
+                            height);
+        if (!free) {
+            const double width =
+                estimatedTextWidth(number.toStdString(), TextFitter::glyphShare * height);
+            painter_.fillRect(QRectF(window.center().x() - width / 2, middle.top(), width, height)
+                                  .intersected(window),
+                              Qt::white);
+        }
+        drawText(free.value_or(middle), number, Qt::AlignHCenter);
     }
 
     // The two 100 mm bars, the words to print at full size and the page's label.
@@ -324,7 +379,7 @@ class SheetPainter {
         painter_.save();
         painter_.resetTransform();
         painter_.setFont(font);
-        painter_.setPen(Qt::black);
+        painter_.setPen(colourOf(lineKindOf(text.part)));
         painter_.drawText(start, QString::fromStdString(text.text));
         painter_.restore();
     }

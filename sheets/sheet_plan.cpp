@@ -10,7 +10,10 @@ namespace orvessa::sheets {
 namespace {
 
 constexpr double leftStripWidth = 16;
-constexpr double bottomStripHeight = 22;
+// Its bars, words and label take the top 20.5 mm; the rest keeps the label 3.5 mm
+// above the margin, outside the band at the paper's bottom edge (12.7 mm on many
+// printers) that is not printed.
+constexpr double bottomStripHeight = 24;
 
 SheetFrame frameOf(const QPageLayout &layout) {
     const QSizeF printable = layout.fullRect(QPageLayout::Millimeter)

@@ -5,6 +5,7 @@
 #include "builder/template_geometry.h"
 #include "export/export_design.h"
 #include "export/output_types.h"
+#include "sheets/local_paper.h"
 #include "sheets/sheet_painter.h"
 #include "ui/application.h"
 #include "ui/busy_cursor.h"
@@ -13,7 +14,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -34,10 +34,9 @@ QString &lastFilter() {
     return filter;
 }
 
-// Letter where the user's locale measures in inches, A4 elsewhere.
+// The locale's LC_PAPER, as the console's default.
 QPageSize localPaper() {
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                : QPageSize::A4);
+    return orvessa::sheets::localPaper();
 }
 
 // The drawing of the template chosen; the design is read first, so that a box that

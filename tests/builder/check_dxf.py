@@ -7,6 +7,8 @@ import ezdxf
 from ezdxf import bbox, units
 from profile_checks import profile_faults, run
 
+EXTENTS_ROOM_MM = 0.5
+
 
 def main(path, rim_radius, focal_length):
     faults = []
@@ -18,11 +20,18 @@ def main(path, rim_radius, focal_length):
         faults.append(f"version {doc.dxfversion}, not R12")
     if doc.units != units.MM or doc.header.get("$MEASUREMENT") != 1:
         faults.append(f"units {doc.units}, measurement {doc.header.get('$MEASUREMENT')}")
-    for name in ("PROFILE", "GUIDES"):
+    # The profile black (7, white on a dark background) and solid, the guides green
+    # (94) in dash and dot.
+    for name, colour, dashes in (("PROFILE", 7, []), ("GUIDES", 94, [6, -1.5, 0.5, -1.5])):
         if not doc.layers.has_entry(name):
             faults.append(f"no layer {name}")
-        elif doc.layers.get(name).dxf.color != 7:
-            faults.append(f"layer {name} in colour {doc.layers.get(name).dxf.color}, not 7")
+            continue
+        layer = doc.layers.get(name)
+        drawn = [t.value for t in doc.linetypes.get(layer.dxf.linetype).pattern_tags.tags
+                 if t.code == 49]
+        if layer.dxf.color != colour or drawn != dashes:
+            faults.append(f"layer {name} in colour {layer.dxf.color}, dashes {drawn}, not "
+                          f"{colour}, {dashes}")
     msp = doc.modelspace()
     faults += [f"{e.dxftype()} in colour {e.dxf.color}, not its layer's" for e in msp
                if e.dxf.color != ezdxf.const.BYLAYER]
@@ -34,6 +43,12 @@ def main(path, rim_radius, focal_length):
     elif not (low[0] <= drawn.extmin.x and low[1] <= drawn.extmin.y
               and high[0] >= drawn.extmax.x and high[1] >= drawn.extmax.y):
         faults.append(f"extents {low} to {high} leave out some of {drawn.extmin} to {drawn.extmax}")
+    # and no more than the entities: the texts by the drawing's estimate, a little
+    # below ezdxf's.
+    elif max(drawn.extmin.x - low[0], drawn.extmin.y - low[1], high[0] - drawn.extmax.x,
+             high[1] - drawn.extmax.y) > EXTENTS_ROOM_MM:
+        faults.append(f"extents {low} to {high} wider than the entities' {drawn.extmin} to "
+                      f"{drawn.extmax}")
     polylines = msp.query("POLYLINE")
     if len(polylines) != 1 or polylines[0].dxf.layer != "PROFILE":
         return faults + ["not one POLYLINE on layer PROFILE"]

@@ -9,6 +9,8 @@ import xml.etree.ElementTree as ET
 from profile_checks import profile_faults, run
 
 SVG = "{http://www.w3.org/2000/svg}"
+INKSCAPE = "{http://www.inkscape.org/namespaces/inkscape}"
+LAYER_MODE, LAYER_LABEL = INKSCAPE + "groupmode", INKSCAPE + "label"
 
 def numbers(text):
     return [float(n) for n in re.findall(r"-?[0-9.]+", text)]
@@ -44,9 +46,17 @@ def main(path, rim_radius, focal_length):
         if not element.tag.startswith(SVG):
             faults.append(f"element outside SVG: {element.tag}")
         for name in element.attrib:
-            if name.startswith("{") or name == "vector-effect":
+            layer = element.tag == SVG + "g" and name in (LAYER_MODE, LAYER_LABEL)
+            if (name.startswith("{") and not layer) or name == "vector-effect":
                 faults.append(f"attribute beyond SVG 1.1: {name}")
     groups = {g.get("id"): g for g in root.iter(SVG + "g")}
+    for name, group in groups.items():
+        if group.get(LAYER_MODE) != "layer" or group.get(LAYER_LABEL) != name:
+            faults.append(f"group {name} is not a layer Inkscape shows by its name")
+    looks = {name: (groups[name].get("stroke"), groups[name].get("stroke-dasharray"))
+             for name in ("profile", "guides") if name in groups}
+    if looks != {"profile": ("#000000", None), "guides": ("#007f00", "6 1.5 0.5 1.5")}:
+        faults.append(f"profile and guides drawn {looks}")
     for name in ("profile", "guides", "rim", "axis", "focus", "ticks", "text"):
         if name not in groups:
             faults.append(f"no group {name}")

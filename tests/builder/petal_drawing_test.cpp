@@ -42,6 +42,13 @@ struct PetalCase {
     double squeeze() const { return flat() ? std::cos(half()) : 1; }
     double lengthOf(double rho) const { return meridian(rho) - meridian(hub() * squeeze()); }
     double petalLength() const { return lengthOf(rim() * squeeze()); }
+    // What check_petal.py takes after the file.
+    std::string checkArguments() const {
+        using orvessa::plainNumber;
+        return plainNumber(rim()) + " " + plainNumber(focal()) + " " +
+               std::to_string(request.count) + " " + plainNumber(hub()) + " " +
+               plainNumber(request.marginMm) + " " + (flat() ? "flat" : "gore");
+    }
 };
 
 const PetalCase petalCases[] = {
@@ -63,14 +70,6 @@ class PetalDrawing : public testing::TestWithParam<PetalCase> {
     orvessa::TemplateDrawing drawing =
         orvessa::layOutPetal(GetParam().design(), GetParam().request);
     ScratchFolder folder;
-
-    std::string checkArguments() const {
-        const PetalCase &c = GetParam();
-        using orvessa::plainNumber;
-        return plainNumber(c.rim()) + " " + plainNumber(c.focal()) + " " +
-               std::to_string(c.request.count) + " " + plainNumber(c.hub()) + " " +
-               plainNumber(c.request.marginMm) + " " + (c.flat() ? "flat" : "gore");
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Petals, PetalDrawing, testing::ValuesIn(petalCases),
@@ -163,16 +162,50 @@ TEST_P(PetalDrawing, TitleBlockNamesTheDishThePetalsAndHowManyToCut) {
     EXPECT_NE(title.find("margin = " + orvessa::plainNumber(c.request.marginMm) + " mm"),
               std::string::npos);
     EXPECT_NE(title.find("cut " + std::to_string(c.request.count) + "\n"), std::string::npos);
+    EXPECT_NE(title.find("frequency = 10 GHz\n"), std::string::npos);
+}
+
+// The number after `key` in the title block, and the one after ", cut " on its line
+// when there is one (NaN when not).
+std::pair<double, double> titleFigures(const orvessa::TemplateDrawing &drawing,
+                                       const std::string &key) {
+    for (const orvessa::DrawnText &text : drawing.texts)
+        if (text.part == DrawingPart::title && text.text.starts_with(key)) {
+            const std::size_t cut = text.text.find(", cut ");
+            return {std::stod(text.text.substr(key.size())),
+                    cut == std::string::npos ? NAN : std::stod(text.text.substr(cut + 6))};
+        }
+    ADD_FAILURE() << "no " << key;
+    return {NAN, NAN};
+}
+
+// What a cut petal is checked against, to the 0.01 mm it is given to: the length along
+// the centre line, and the widths across the net and, with a margin, across the cut.
+TEST_P(PetalDrawing, TitleBlockGivesTheLengthAndTheWidthsAtTheRimAndTheHub) {
+    const PetalCase &c = GetParam();
+    EXPECT_NEAR(titleFigures(drawing, "length = ").first, c.petalLength(), 0.005);
+    const double spread = c.flat() ? std::tan(c.half()) : c.half();
+    for (const auto &[key, rho] : {std::pair{"rim width = ", c.rim() * c.squeeze()},
+                                   std::pair{"hub width = ", c.hub() * c.squeeze()}}) {
+        const auto [net, cut] = titleFigures(drawing, key);
+        const double half = spread * rho;
+        EXPECT_NEAR(net, 2 * half, 0.005) << key;
+        if (c.request.marginMm > 0 && half > 0)
+            EXPECT_NEAR(cut, 2 * (half + std::min(c.request.marginMm, half)), 0.005) << key;
+        else
+            EXPECT_TRUE(std::isnan(cut)) << key << cut;
+    }
 }
 
 TEST_P(PetalDrawing, SvgIsValidAndItsOutlinesLieOnThePattern) {
     const auto svg = folder / "petal.svg";
     orvessa::writeFileWhole(svg, orvessa::drawingSvg(drawing));
-    const Finished xmllint = run(std::string(ORVESSA_XMLLINT) + " --noout --nonet --dtdvalid " +
-                                 ORVESSA_SVG11_DTD + " " + svg.string());
+    const Finished xmllint =
+        run(std::string(ORVESSA_XMLLINT) + " --noout --nonet --valid " + svg.string());
     EXPECT_EQ(xmllint.exitCode, 0) << xmllint.output;
-    const Finished check = run(std::string(ORVESSA_PYTHON3) + " -B " + ORVESSA_TEMPLATE_CHECKS +
-                               "/check_petal.py " + svg.string() + " " + checkArguments());
+    const Finished check =
+        run(std::string(ORVESSA_PYTHON3) + " -B " + ORVESSA_TEMPLATE_CHECKS + "/check_petal.py " +
+            svg.string() + " " + GetParam().checkArguments());
     EXPECT_EQ(check.exitCode, 0) << check.output;
 }
 
@@ -181,8 +214,9 @@ TEST_P(PetalDrawing, DxfPassesTheAuditAndItsOutlinesLieOnThePattern) {
     orvessa::writeFileWhole(dxf, orvessa::drawingDxf(drawing));
     const Finished audit = run(std::string(ORVESSA_PYTHON3) + " -m ezdxf audit " + dxf.string());
     EXPECT_NE(audit.output.find("No errors found."), std::string::npos) << audit.output;
-    const Finished check = run(std::string(ORVESSA_PYTHON3) + " -B " + ORVESSA_TEMPLATE_CHECKS +
-                               "/check_petal.py " + dxf.string() + " " + checkArguments());
+    const Finished check =
+        run(std::string(ORVESSA_PYTHON3) + " -B " + ORVESSA_TEMPLATE_CHECKS + "/check_petal.py " +
+            dxf.string() + " " + GetParam().checkArguments());
     EXPECT_EQ(check.exitCode, 0) << check.output;
 }
 
@@ -194,7 +228,68 @@ TEST(PetalDrawingReader, TellsAPatternOfTheWrongShape) {
     const Finished check = run(std::string(ORVESSA_PYTHON3) + " -B " + ORVESSA_TEMPLATE_CHECKS +
                                "/check_petal.py " + svg.string() + " 600 480 12 0 0 flat");
     EXPECT_EQ(check.exitCode, 1) << check.output;
-    EXPECT_NE(check.output.find("off the pattern"), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("neither on a side nor on an end"), std::string::npos)
+        << check.output;
+}
+
+// A drawing spoilt as a cutter would botch it, and what the reader says of its files.
+struct SpoiltPetal {
+    const char *name;
+    std::size_t petalCase;
+    void (*spoil)(orvessa::TemplateDrawing &);
+    const char *told;
+};
+
+void eraseLines(orvessa::TemplateDrawing &drawing, DrawingPart part) {
+    std::erase_if(drawing.lines, [part](const orvessa::DrawnLine &l) { return l.part == part; });
+}
+
+const SpoiltPetal spoiltPetals[] = {
+    {"open_at_the_rim", 0, [](auto &d) { eraseLines(d, DrawingPart::petalCut); }, "not closed"},
+    {"hub_edge_as_a_guide", 2,
+     [](auto &d) {
+         for (orvessa::DrawnPolyline &p : d.polylines)
+             if (p.part == DrawingPart::hubArc)
+                 p.part = DrawingPart::axis;
+     },
+     "not closed"},
+    {"net_over_the_cut", 0,
+     [](auto &d) {
+         d.polylines.push_back({DrawingPart::petalNet, d.polylines.front().points});
+     },
+     "net drawn over the cut"},
+    {"net_in_the_cut_colour", 1,
+     [](auto &d) {
+         for (orvessa::DrawnPolyline &p : d.polylines)
+             if (p.part == DrawingPart::petalNet)
+                 p.part = DrawingPart::petalCut;
+     },
+     "outlines, not one closed path"},
+};
+
+void PrintTo(const SpoiltPetal &spoilt, std::ostream *out) {
+    *out << spoilt.name;
+}
+
+class PetalDrawingReaders : public testing::TestWithParam<SpoiltPetal> {};
+
+INSTANTIATE_TEST_SUITE_P(Spoilt, PetalDrawingReaders, testing::ValuesIn(spoiltPetals),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(PetalDrawingReaders, TellTheFault) {
+    const PetalCase &c = petalCases[GetParam().petalCase];
+    orvessa::TemplateDrawing drawing = orvessa::layOutPetal(c.design(), c.request);
+    GetParam().spoil(drawing);
+    ScratchFolder folder;
+    for (const char *type : {"svg", "dxf"}) {
+        const auto file = folder / (std::string("petal.") + type);
+        orvessa::writeFileWhole(file, type == std::string("svg") ? orvessa::drawingSvg(drawing)
+                                                                 : orvessa::drawingDxf(drawing));
+        const Finished check = run(std::string(ORVESSA_PYTHON3) + " -B " + ORVESSA_TEMPLATE_CHECKS +
+                                   "/check_petal.py " + file.string() + " " + c.checkArguments());
+        EXPECT_EQ(check.exitCode, 1) << type << check.output;
+        EXPECT_NE(check.output.find(GetParam().told), std::string::npos) << type << check.output;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The workbook read back with openpyxl, against the CSV read back with Python's csv.
 #include "builder/file_output.h"
+#include "builder/petal_csv.h"
+#include "builder/petal_xlsx.h"
 #include "builder/point_columns.h"
 #include "builder/profile_csv.h"
 #include "builder/profile_xlsx.h"
@@ -103,6 +105,75 @@ TEST(ProfileXlsxLocale, IsTheSameUnderACommaLocale) {
     unsetenv("LOCPATH");
     ASSERT_TRUE(german) << "the German locale of tests/cli is missing";
     EXPECT_EQ(partsOf(underComma), plain);
+}
+
+// The petal's table, read back as the profile's is, against its CSV.
+struct PetalTable {
+    const char *name;
+    orvessa::PetalRequest request;
+};
+
+void PrintTo(const PetalTable &table, std::ostream *out) {
+    *out << table.name;
+}
+
+class PetalXlsx : public testing::TestWithParam<PetalTable> {};
+
+TEST_P(PetalXlsx, HoldsThePetalCsvsNumbersUnderAHeaderWithUnits) {
+    const ScratchFolder folder;
+    const orvessa::DishDesign design = testDishes[3].design();
+    std::ostringstream csv;
+    orvessa::writePetalCsv(csv, design, GetParam().request);
+    writeDirectly(folder / "petal.csv", csv.str());
+    const auto workbook = folder / "petal.xlsx";
+    orvessa::writeFileWhole(workbook, orvessa::petalXlsx(design, GetParam().request));
+    const std::vector<std::string> fromCsv = orvessa::test::split(
+        readerOutput(std::string(ORVESSA_CSV_READER) + " " + (folder / "petal.csv").string()),
+        '\n');
+    const std::vector<std::string> fromXlsx =
+        orvessa::test::split(tableOf(workbook.string()), '\n');
+
+    ASSERT_EQ(fromXlsx.size(), fromCsv.size() + 1);
+    EXPECT_EQ(fromXlsx[0], "radius (cm)\tlength (cm)\thalf width (cm)\tcut half width (cm)");
+    for (std::size_t row = 1; row < fromCsv.size(); ++row)
+        ASSERT_EQ(fromXlsx[row], fromCsv[row]) << "row " << row;
+    EXPECT_EQ(fromXlsx.back(), "frozen at A2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Petals, PetalXlsx,
+                         testing::Values(PetalTable{"gore", {12, 0, 0, orvessa::PetalShape::gore}},
+                                         PetalTable{"flat_hub_margin",
+                                                    {16, 15, 15, orvessa::PetalShape::flat}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// What a spreadsheet shows beside the numbers: the design it is of, who wrote it, each
+// column's figures to 0.01 mm or 0.01 degree, one page wide with the header row and
+// the title on every page.
+TEST(TableXlsx, NamesItsDesignAndOrvessaAndShowsWhatTheFiguresMean) {
+    const ScratchFolder folder;
+    orvessa::setDecimalSeparator(".");
+    const orvessa::DishDesign design = orvessa::designDish("120", "0.4", "10", "55", "10.368");
+    const auto profile = folder / "profile.xlsx";
+    const auto petal = folder / "petal.xlsx";
+    orvessa::writeFileWhole(profile, orvessa::profileXlsx(design));
+    orvessa::writeFileWhole(petal,
+                            orvessa::petalXlsx(design, {12, 5, 10, orvessa::PetalShape::flat}));
+    const auto looksOf = [](const std::filesystem::path &workbook) {
+        return readerOutput(std::string(ORVESSA_TEMPLATE_CHECKS) + "/read_xlsx.py looks " +
+                            workbook.string());
+    };
+    const std::string profileTitle = "Dish profile: D 120 cm, F/D 0.4, step 10 cm, 10.368 GHz";
+    EXPECT_EQ(looksOf(profile), "title: " + profileTitle +
+                                    "\napplication: Orvessa\n"
+                                    "formats: 0.000 0.000 0.000 0.00 0.00 0.000 0.000\n"
+                                    "pages: 1 wide, 0 tall\nrepeated: $1:$1\nheader: " +
+                                    profileTitle + "\n");
+    const std::string petalTitle = "Petal table: D 120 cm, F/D 0.4, step 10 cm, 10.368 GHz, 12 "
+                                   "flat petals, hub 5 cm, margin 10 mm";
+    EXPECT_EQ(looksOf(petal), "title: " + petalTitle +
+                                  "\napplication: Orvessa\nformats: 0.000 0.000 0.000 0.000\n"
+                                  "pages: 1 wide, 0 tall\nrepeated: $1:$1\nheader: " +
+                                  petalTitle + "\n");
 }
 
 TEST(ColumnHeading, PutsTheUnitInBrackets) {

@@ -8,10 +8,15 @@ prints what the tests compare.
               fit its longest text.
   parts FILE  every part of the zip with the SHA-256 of its bytes, the times of
               docProps/core.xml taken out.
+  looks FILE  what a reader sees beyond the numbers, a line each: the title, the
+              application, each column's number format (of its first number cell),
+              how many pages wide and tall it prints (0: as many as it takes), the
+              rows repeated on each and the printed header's left part.
 """
 import hashlib
 import re
 import sys
+import xml.etree.ElementTree as ET
 import zipfile
 
 import openpyxl
@@ -43,4 +48,23 @@ def parts(path):
             print(name, hashlib.sha256(content).hexdigest())
 
 
-{"table": table, "parts": parts}[sys.argv[1]](sys.argv[2])
+def looks(path):
+    workbook = openpyxl.load_workbook(path)
+    sheet = workbook.worksheets[0]
+    with zipfile.ZipFile(path) as parts:
+        application = ET.fromstring(parts.read("docProps/app.xml")).find(
+            "{http://schemas.openxmlformats.org/officeDocument/2006/extended-properties}"
+            "Application")
+    print("title: " + str(workbook.properties.title))
+    print("application: " + (application.text if application is not None else "none"))
+    print("formats: " + " ".join(cell.number_format for cell in sheet[2]))
+    fits = sheet.sheet_properties.pageSetUpPr is not None and sheet.sheet_properties.pageSetUpPr.fitToPage
+    setup = sheet.page_setup
+    print(f"pages: {setup.fitToWidth if setup.fitToWidth is not None else 1} wide, "
+          f"{setup.fitToHeight if setup.fitToHeight is not None else 1} tall" if fits
+          else "pages: as the paper takes it")
+    print(f"repeated: {sheet.print_title_rows}")
+    print(f"header: {sheet.oddHeader.left.text}")
+
+
+{"table": table, "parts": parts, "looks": looks}[sys.argv[1]](sys.argv[2])

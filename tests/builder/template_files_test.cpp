@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Dishes, TemplateFiles, testing::ValuesIn(testDishes),
 TEST_P(TemplateFiles, SvgIsValidSvg11) {
     const auto svg = folder / "template.svg";
     orvessa::writeFileWhole(svg, orvessa::templateSvg(geometry));
-    const Finished xmllint = run(std::string(ORVESSA_XMLLINT) + " --noout --nonet --dtdvalid " +
-                                 ORVESSA_SVG11_DTD + " " + svg.string());
+    const Finished xmllint =
+        run(std::string(ORVESSA_XMLLINT) + " --noout --nonet --valid " + svg.string());
     EXPECT_EQ(xmllint.exitCode, 0) << xmllint.output;
     EXPECT_EQ(xmllint.output, "");
 }
@@ -207,8 +207,8 @@ TEST(TemplateFilesText, TitleTextIsEscapedForXml) {
     orvessa::writeFileWhole(svg, orvessa::templateSvg(geometry));
     EXPECT_NE(readWhole(svg).find("a &lt; b &amp; &quot;c&quot; &gt; &apos;d&apos;"),
               std::string::npos);
-    const Finished xmllint = run(std::string(ORVESSA_XMLLINT) + " --noout --nonet --dtdvalid " +
-                                 ORVESSA_SVG11_DTD + " " + svg.string());
+    const Finished xmllint =
+        run(std::string(ORVESSA_XMLLINT) + " --noout --nonet --valid " + svg.string());
     EXPECT_EQ(xmllint.exitCode, 0) << xmllint.output;
 }
 

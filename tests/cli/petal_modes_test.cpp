@@ -1,8 +1,10 @@
 // --petals with --summary, --csv and --template through the real program.
 #include "tests/cli/calc_process.h"
+#include "tests/cli/text_checks.h"
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace orvessa::test {
@@ -113,7 +115,9 @@ TEST_P(PetalRefusals, NameTheOptionAndPrintNothing) {
     EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
 }
 
-TEST(PetalModes, TemplateWritesThePetalAndRefusesAWorkbook) {
+// The workbook is the file for a spreadsheet in a comma locale: the same doubles as the
+// CSV, which such a spreadsheet misreads, read back with openpyxl.
+TEST(PetalModes, TemplateWritesThePetalAndItsWorkbook) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("petal-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -121,12 +125,35 @@ TEST(PetalModes, TemplateWritesThePetalAndRefusesAWorkbook) {
         runCalc(withOptions({"--template", (folder / "petal.svg").string(), "--petals", "12"}));
     EXPECT_EQ(svg.status, 0) << svg.err;
     EXPECT_TRUE(std::filesystem::exists(folder / "petal.svg"));
-    const CalcRun xlsx =
-        runCalc(withOptions({"--template", (folder / "petal.xlsx").string(), "--petals", "12"}));
-    EXPECT_EQ(xlsx.status, 1);
-    EXPECT_NE(xlsx.err.find(".csv"), std::string::npos) << xlsx.err;
-    EXPECT_FALSE(std::filesystem::exists(folder / "petal.xlsx"));
+
+    const std::vector<std::string> petals{"--petals", "16", "--hub", "15,0", "--margin", "15"};
+    const std::vector<std::string> dish{"300", "0,35", "75", "55", "1,296"};
+    const std::vector<std::string> german{"LC_ALL=de_DE.UTF-8", "LOCPATH=" ORVESSA_LOCALES};
+    std::vector<std::string> csvOptions{"--csv"};
+    csvOptions.insert(csvOptions.end(), petals.begin(), petals.end());
+    std::vector<std::string> xlsxOptions{"--template", (folder / "petal.xlsx").string()};
+    xlsxOptions.insert(xlsxOptions.end(), petals.begin(), petals.end());
+    const CalcRun csv = runCalc(withOptions(csvOptions, dish), german);
+    const CalcRun xlsx = runCalc(withOptions(xlsxOptions, dish), german);
+    ASSERT_EQ(xlsx.status, 0) << xlsx.err;
+    EXPECT_EQ(xlsx.out + xlsx.err, "");
+
+    std::ofstream(folder / "petal.csv", std::ios::binary) << csv.out;
+    const CalcRun fromCsv =
+        runProgram("/usr/bin/python3", {ORVESSA_CSV_READER, (folder / "petal.csv").string()}, {},
+                   Stdout::captured);
+    const CalcRun fromXlsx = runProgram(
+        "/usr/bin/python3", {ORVESSA_XLSX_READER, "table", (folder / "petal.xlsx").string()}, {},
+        Stdout::captured);
     std::filesystem::remove_all(folder);
+    ASSERT_EQ(fromXlsx.status, 0) << fromXlsx.err;
+    const std::vector<std::string> csvRows = split(fromCsv.out, '\n');
+    const std::vector<std::string> xlsxRows = split(fromXlsx.out, '\n');
+    ASSERT_EQ(csvRows.size(), 4U) << fromCsv.out;
+    ASSERT_EQ(xlsxRows.size(), csvRows.size() + 1);
+    EXPECT_EQ(xlsxRows[0], "radius (cm)\tlength (cm)\thalf width (cm)\tcut half width (cm)");
+    for (std::size_t row = 1; row < csvRows.size(); ++row)
+        EXPECT_EQ(xlsxRows[row], csvRows[row]) << "row " << row;
 }
 
 } // namespace

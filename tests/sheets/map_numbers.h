@@ -54,4 +54,42 @@ inline void expectEveryTileOnTheMap(const QString &path, const sheets::SheetPlan
         }
 }
 
+// The tile numbers whose words on the map, mapped back onto the plane, reach the
+// drawing, its title block included. A word inside a text of the drawing that holds
+// it is that text's own, reduced.
+inline std::vector<int> numbersOnTheDrawing(const QString &path, const sheets::SheetPlan &plan) {
+    const auto drawnHere = [&plan](const BoxedWord &word, const PlaneRect &box) {
+        const PlanePoint middle{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+        return std::any_of(
+            plan.drawing.texts.begin(), plan.drawing.texts.end(), [&](const DrawnText &text) {
+                return QString::fromStdString(text.text).contains(word.text) &&
+                       text.box.grown(1).intersects({middle.r, middle.z, middle.r, middle.z});
+            });
+    };
+    std::vector<int> on;
+    const QRectF area = plan.mapArea;
+    for (std::size_t page = 0; page < plan.maps.size(); ++page) {
+        const PlaneRect covered = plan.maps[page].covered(plan.grid);
+        const double scale = sheets::mapScale(plan.grid, plan.maps[page], area.size());
+        const double left = area.center().x() - covered.width() * scale / 2;
+        const auto r = [&](double x) {
+            return covered.left + (x / pointsPerMm - sheets::sheetMargin - left) / scale;
+        };
+        const auto z = [&](double y) {
+            return covered.top - (y / pointsPerMm - sheets::sheetMargin - area.top()) / scale;
+        };
+        for (const BoxedWord &word : wordsOf(path, static_cast<int>(page) + 1)) {
+            bool isNumber = false;
+            const int number = word.text.toInt(&isNumber);
+            const PlaneRect box{r(word.xMin), z(word.yMax), r(word.xMax), z(word.yMin)};
+            if (isNumber && number >= 1 && number <= static_cast<int>(plan.tiles.size()) &&
+                box.left >= covered.left && box.right <= covered.right &&
+                box.bottom >= covered.bottom && box.top <= covered.top && !drawnHere(word, box) &&
+                plan.drawing.reaches(box))
+                on.push_back(number);
+        }
+    }
+    return on;
+}
+
 } // namespace orvessa::test

@@ -1,7 +1,9 @@
+#include "builder/petal_drawing.h"
 #include "sheets/sheet_plan.h"
 #include "tests/sheets/map_numbers.h"
 #include "tests/sheets/pdf_readers.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace orvessa::sheets;
@@ -135,6 +137,28 @@ TEST_P(PdfPages, StartTheBarsOnTheExactMargins) {
     }
 }
 
+// Whether any pixel is not white: the faintest edge of a glyph counts.
+bool inked(const GreyPage &page) {
+    return std::any_of(page.pixels.begin(), page.pixels.end(),
+                       [](char pixel) { return static_cast<unsigned char>(pixel) < 255; });
+}
+
+// Nothing in the band at the paper's bottom edge that many printers cannot print, and
+// the page's label just above it.
+TEST_P(PdfPages, KeepEveryMarkOutOfTheBottomBandPrintersLeaveBlank) {
+    constexpr double band = 12.7;
+    const QRectF paper = plan().layout.fullRect(QPageLayout::Millimeter);
+    for (const int page : {1, plan().pageCount()}) {
+        const QString prefix = folder.filePath(QStringLiteral("band%1").arg(page));
+        EXPECT_FALSE(
+            inked(renderArea(path, page, {0, paper.height() - band, paper.width(), band}, prefix)))
+            << "page " << page;
+        EXPECT_TRUE(
+            inked(renderArea(path, page, {0, paper.height() - band - 3, paper.width(), 3}, prefix)))
+            << "page " << page;
+    }
+}
+
 // The map's own title block is printed to be read, not only the reduced drawing's.
 TEST_P(PdfPages, PrintTheTitleBlockReadablyOnTheMap) {
     double tallest = 0;
@@ -146,6 +170,39 @@ TEST_P(PdfPages, PrintTheTitleBlockReadablyOnTheMap) {
 
 TEST_P(PdfPages, NumberEveryTileLegiblyOnTheMap) {
     expectEveryTileOnTheMap(path, plan());
+}
+
+// On a map of one page the windows are large enough for every number to find room
+// beside the drawing; a map of several shows its windows at the smallest legible size,
+// where a number with no room left stands on a white ground over the drawing.
+TEST(MapNumbers, KeepOffTheDrawingAndItsTitleBlockOnAMapOfOnePage) {
+    int maps = 0;
+    for (const TestDish &dish : dishesOnPaper()) {
+        const SheetPlan plan = planSheets(dish.geometry(), sheetLayout(paperOf(dish)));
+        if (plan.maps.size() != 1)
+            continue;
+        ++maps;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("map.pdf"));
+        writeFile(path, sheetsPdf(dish.geometry(), paperOf(dish)).document);
+        EXPECT_EQ(numbersOnTheDrawing(path, plan), std::vector<int>{}) << dish.name;
+    }
+    EXPECT_GE(maps, 3);
+}
+
+// A petal fills much of its windows: its numbers find the room beside it.
+TEST(PetalMap, KeepsItsNumbersOffThePetal) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("petal.pdf"));
+    orvessa::setDecimalSeparator(".");
+    const orvessa::DishDesign dish = orvessa::designDish("300", "0.35", "75", "50", "10");
+    const orvessa::TemplateDrawing petal =
+        orvessa::layOutPetal(dish, {16, 15, 15, orvessa::PetalShape::flat});
+    const QPageSize a4(QPageSize::A4);
+    writeFile(path, sheetsPdf(petal, a4).document);
+    const SheetPlan plan = planSheets(petal, sheetLayout(a4));
+    expectEveryTileOnTheMap(path, plan);
+    EXPECT_EQ(numbersOnTheDrawing(path, plan), std::vector<int>{});
 }
 
 // "1 row", never "1 rows"; the counts as the plan has them.

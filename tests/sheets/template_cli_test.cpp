@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <set>
+
 namespace orvessa::test {
 namespace {
 
@@ -101,11 +103,84 @@ TEST(TemplateFromTheConsole, TilesThePaperAskedForWithoutADisplay) {
     }
 }
 
+// The paper when none is asked for: the locale's, as LC_ALL, LC_PAPER and LANG name it.
+struct LocalPaper {
+    const char *name;
+    std::vector<std::string> environment;
+    std::vector<std::string> options;
+    const char *paper; // as pdfinfo ends the page size
+};
+
+void PrintTo(const LocalPaper &paper, std::ostream *out) {
+    *out << paper.name;
+}
+
+class LocalPapers : public testing::TestWithParam<LocalPaper> {};
+
+TEST_P(LocalPapers, GiveThePdfsPages) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+    std::vector<std::string> options{"--template", path.toStdString()};
+    options.insert(options.end(), GetParam().options.begin(), GetParam().options.end());
+    std::vector<std::string> environment{"LOCPATH=" ORVESSA_LOCALES};
+    environment.insert(environment.end(), GetParam().environment.begin(),
+                       GetParam().environment.end());
+    const CalcRun run = runCalc(templateArguments(options), environment);
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run.status, 0);
+    QString pageSize;
+    EXPECT_GT(pdfPages(path, &pageSize), 0);
+    EXPECT_TRUE(pageSize.endsWith(QString::fromLatin1(GetParam().paper))) << pageSize.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocalPapers,
+    testing::Values(
+        LocalPaper{"us_paper", {"LC_PAPER=en_US.UTF-8"}, {}, "(letter)"},
+        LocalPaper{"us_language", {"LANG=en_US.UTF-8"}, {}, "(letter)"},
+        LocalPaper{"all_before_paper", {"LC_ALL=C.UTF-8", "LC_PAPER=en_US.UTF-8"}, {}, "(A4)"},
+        LocalPaper{"german_paper", {"LC_PAPER=de_DE.UTF-8"}, {}, "(A4)"},
+        LocalPaper{"not_installed", {"LC_PAPER=xx_XX.UTF-8"}, {}, "(A4)"},
+        LocalPaper{"a4_asked_for", {"LC_PAPER=en_US.UTF-8"}, {"--paper", "a4"}, "(A4)"},
+        LocalPaper{"letter_asked_for", {"LC_ALL=C.UTF-8"}, {"--paper", "letter"}, "(letter)"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 QString pdfText(const QString &path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(-1));
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+QString pdfTitle(const QString &path) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(pdfinfo.waitForFinished(-1));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    return QRegularExpression(QStringLiteral("Title:\\s+(.*)")).match(info).captured(1);
+}
+
+// The page's stroked lines as poppler's SVG gives them: each colour with the number of
+// its dashes, 0 when solid.
+std::set<std::pair<QString, int>> strokesOf(const QString &path, int page) {
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(QStringLiteral("page.svg"));
+    QProcess pdftocairo;
+    pdftocairo.start(QStringLiteral("pdftocairo"),
+                     {QStringLiteral("-svg"), QStringLiteral("-f"), QString::number(page),
+                      QStringLiteral("-l"), QString::number(page), path, svg});
+    EXPECT_TRUE(pdftocairo.waitForFinished(-1));
+    std::set<std::pair<QString, int>> strokes;
+    const QRegularExpression style(
+        QStringLiteral("style=\"([^\"]*stroke:rgb\\(([^)]*)\\)[^\"]*)\""));
+    for (const QRegularExpressionMatch &match :
+         style.globalMatch(QString::fromUtf8(contentOf(svg)))) {
+        const QString dashes = QRegularExpression(QStringLiteral("stroke-dasharray:([^;]*)"))
+                                   .match(match.captured(1))
+                                   .captured(1);
+        strokes.insert({match.captured(2), dashes.isEmpty() ? 0 : int(dashes.count(u',')) + 1});
+    }
+    return strokes;
 }
 
 // The petal comes through the same pages: as many as its drawing plans, its title on
@@ -127,10 +202,28 @@ TEST(TemplateFromTheConsole, TilesAPetal) {
     QString pageSize;
     EXPECT_EQ(pdfPages(path, &pageSize), plan.pageCount());
     EXPECT_GT(plan.pageCount(), 2);
-    const QString text = pdfText(path);
+    // Every line of the title block, its dimensions and legend among them; the
+    // reader's ligatures taken apart.
+    const QString text = pdfText(path).replace(QChar(0xFB02), QStringLiteral("fl"));
+    const TemplateDrawing drawing = layOutPetal(dish, {16, 15, 15, PetalShape::flat});
+    int titleLines = 0;
+    for (const DrawnText &line : drawing.texts)
+        if (line.part == DrawingPart::title) {
+            ++titleLines;
+            EXPECT_TRUE(text.contains(QString::fromStdString(line.text))) << line.text;
+        }
+    EXPECT_GE(titleLines, 14);
     for (const char *line : {"petal template, 1:1, mm", "N = 16", "hub = 15 cm", "margin = 15 mm",
-                             "(bent along its length)", "cut 16"})
+                             "(bent along its length)", "cut 16", "length = ", "rim width = ",
+                             "hub width = ", "flat petal loss = ", "cut red, solid;"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
+    EXPECT_EQ(pdfTitle(path), QStringLiteral("Petal template: D 300 cm, F/D 0.35, 16 flat petals"));
+    // The assembly map draws all of it, each kind of line as the SVG and the DXF do.
+    const std::set<std::pair<QString, int>> looks = strokesOf(path, 1);
+    for (const auto &look :
+         {std::pair(QStringLiteral("100%,0%,0%"), 0), std::pair(QStringLiteral("0%,0%,100%"), 2),
+          std::pair(QStringLiteral("0%,49.803162%,0%"), 4)})
+        EXPECT_TRUE(looks.contains(look)) << look.first.toStdString() << " " << look.second;
 }
 
 struct Refusal {

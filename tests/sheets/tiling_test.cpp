@@ -132,7 +132,8 @@ TEST(PlanSheets, RefusesAGridNoOneWouldPrint) {
     const QPageLayout a4 = sheetLayout(QPageSize(QPageSize::A4));
     EXPECT_THROW(planSheets(huge, a4), ETooManySheets);
     // The message counts the grid's windows, printed or not, beside the limit.
-    const TileGrid grid = planGrid(layOutTemplate(huge).bounds, 174, 255, tileOverlap);
+    // A4 less its margins and strips: 210 - 20 - 16 across, 297 - 20 - 24 down.
+    const TileGrid grid = planGrid(layOutTemplate(huge).bounds, 174, 253, tileOverlap);
     try {
         planSheets(huge, a4);
     } catch (const ETooManySheets &error) {
