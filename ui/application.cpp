@@ -2,9 +2,9 @@
 
 #include "calc/decimal_separator.h"
 #include "calc/errors.h"
+#include "ui/window_icon.h"
 
 #include <QFileInfo>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QWidget>
@@ -68,7 +68,7 @@ QString boxMainLine(const QString &text, const QString &quoted) {
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv), title_(applicationTitle(applicationFilePath())) {
-    setWindowIcon(QIcon(QStringLiteral(":/orvessa.svg")));
+    setWindowIcon(orvessaIcon());
     // The task bar and a Wayland desktop match the window to orvessa.desktop by it.
     setDesktopFileName(QStringLiteral("orvessa"));
     // Without Qt's catalogue (qt6-translations-l10n) Qt's texts stay in English.
