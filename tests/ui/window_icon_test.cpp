@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -19,6 +20,51 @@ QIcon svgIcon() {
 
 QImage imageOf(const QIcon &icon, const QSize &size, qreal ratio, QIcon::Mode mode) {
     return icon.pixmap(size, ratio, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// _NET_WM_ICON as Qt's X11 platform puts it on a window for a scalable icon: the
+// images of its standard sizes, each as width, height and its ARGB pixels.
+QList<quint32> windowManagerIcon(const QIcon &icon) {
+    QList<quint32> property;
+    for (const int side : {16, 32, 64, 128}) {
+        const QImage image = imageOf(icon, QSize(side, side), 1, QIcon::Normal);
+        property << quint32(image.width()) << quint32(image.height());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                property << image.pixel(x, y);
+    }
+    return property;
+}
+
+QByteArray outputOf(const QString &program, const QStringList &arguments,
+                    const QProcessEnvironment &environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return process.readAllStandardOutput();
+}
+
+// The window's icon property as xprop prints it, "_NET_WM_ICON = 16, 16, ...", once
+// the window of the class orvessa is there and carries it; empty if it never does.
+QList<quint32> iconOnTheServer(const QProcessEnvironment &display) {
+    for (int attempt = 0; attempt < 400; ++attempt, QTest::qWait(50)) {
+        for (const QByteArray &line : outputOf(XWININFO, {"-root", "-tree"}, display).split('\n')) {
+            if (!line.contains("(\"orvessa\" \"orvessa\")"))
+                continue;
+            const QString id = QString::fromLatin1(line.trimmed().split(' ').first());
+            const QByteArray property =
+                outputOf(XPROP, {"-id", id, "-notype", "32c", "_NET_WM_ICON"}, display);
+            const qsizetype values = property.indexOf('=');
+            if (!property.startsWith("_NET_WM_ICON") || values < 0)
+                continue;
+            QList<quint32> numbers;
+            for (const QByteArray &number : property.mid(values + 1).split(','))
+                numbers << number.trimmed().toUInt();
+            return numbers;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -61,6 +107,30 @@ class WindowIconTest : public QObject {
     void offersTheSameSizes() {
         QCOMPARE(QApplication::windowIcon().availableSizes(), svgIcon().availableSizes());
         QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    // What a window manager shows: the program on an X server of its own, whose
+    // window must carry exactly what the SVG engine gave it.
+    void tellsTheWindowManagerTheSameIcon() {
+        if (!QStringList{ORVESSA_EMULATOR}.isEmpty())
+            QSKIP("QProcess cannot start a child under qemu-user");
+        QProcess server;
+        server.start(XVFB, {"-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp"});
+        QVERIFY(server.waitForReadyRead(20000));
+        QProcessEnvironment display = QProcessEnvironment::systemEnvironment();
+        display.insert("DISPLAY", ':' + QString::fromLatin1(server.readLine().trimmed()));
+        display.insert("QT_QPA_PLATFORM", "xcb");
+        QProcess window;
+        window.setProcessEnvironment(display);
+        window.start(ORVESSA_WINDOW, {});
+        const QList<quint32> shown = iconOnTheServer(display);
+        window.kill();
+        window.waitForFinished();
+        server.terminate();
+        server.waitForFinished();
+        const QList<quint32> expected = windowManagerIcon(svgIcon());
+        QCOMPARE(shown.size(), expected.size());
+        QVERIFY(shown == expected);
     }
 
     // Drawn into a painter, as a button or a label draws an icon.
