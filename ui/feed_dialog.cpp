@@ -111,6 +111,11 @@ FeedDialog::FeedDialog(QWidget &window, DesignOfInputs designOfInputs, QLineEdit
     makeFields();
     plot = new FeedPlot(this);
     plot->setMinimumSize(plot->sizeHint());
+    plot->setAccessibleName(QStringLiteral("給電の -10 dB ビーム幅に対する効率"));
+    plot->feedChosen = [this](double beamwidth10Deg) {
+        feedMeasure->setCurrentIndex(1);
+        feedValue->setText(localFixed(beamwidth10Deg, rowOf(FeedValue::beamwidth10).decimals));
+    };
     auto *body = new QHBoxLayout;
     body->addLayout(valueGrid());
     body->addWidget(plot, 1);

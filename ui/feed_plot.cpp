@@ -1,7 +1,11 @@
 #include "ui/feed_plot.h"
 
+#include "ui/box_numbers.h"
+
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 #include <string_view>
@@ -23,9 +27,9 @@ constexpr double widthTickDeg = 20;
 constexpr double efficiencyTickPct = 20;
 constexpr qreal markRadius = 5;
 
-// Room for the tick labels at the left, and under the axis for the width's labels,
-// the axis title and two rows of legend.
-constexpr QMarginsF axisMargins(44, 10, 14, 78);
+// Room for the axis title and the tick labels at the left, and under the axis for the width's
+// labels, the axis title and two rows of legend.
+constexpr QMarginsF axisMargins(62, 10, 14, 78);
 
 struct LegendEntry {
     QString text;
@@ -36,6 +40,8 @@ struct LegendEntry {
 
 FeedPlot::FeedPlot(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
 }
 
 void FeedPlot::setFeeds(std::vector<orvessa::FeedCurvePoint> curve, FeedMark chosen,
@@ -72,6 +78,43 @@ std::optional<QPointF> FeedPlot::centreOf(const FeedMark &mark) const {
         mark.beamwidth10Deg > curve_.back()[widthColumn])
         return std::nullopt;
     return pointAt(mark.beamwidth10Deg, mark.apertureEfficiencyPct);
+}
+
+std::optional<double> FeedPlot::beamwidth10At(QPointF point) const {
+    const QRectF area = plotArea();
+    if (curve_.empty() || !area.contains(point))
+        return std::nullopt;
+    const double first = curve_.front()[widthColumn];
+    const double last = curve_.back()[widthColumn];
+    return first + (point.x() - area.left()) / area.width() * (last - first);
+}
+
+QString FeedPlot::valueTextAt(QPointF point) const {
+    const std::optional<double> width = beamwidth10At(point);
+    if (!width)
+        return {};
+    const auto after = std::lower_bound(
+        curve_.begin(), curve_.end(), *width,
+        [](const orvessa::FeedCurvePoint &p, double w) { return p[widthColumn] < w; });
+    const orvessa::FeedCurvePoint &nearest = after == curve_.end() ? curve_.back() : *after;
+    return QStringLiteral("-10 dB ビーム幅 %1°: 照射 %2 %、スピルオーバー %3 %、開口 %4 %")
+        .arg(localFixed(nearest[widthColumn], 1), localFixed(nearest[illuminationColumn], 1),
+             localFixed(nearest[spilloverColumn], 1), localFixed(nearest[apertureColumn], 1));
+}
+
+void FeedPlot::mouseMoveEvent(QMouseEvent *event) {
+    const QString text = valueTextAt(event->position());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPosition().toPoint(),
+                           text + QStringLiteral("\n(クリックでこの給電を選ぶ)"), this);
+}
+
+void FeedPlot::mousePressEvent(QMouseEvent *event) {
+    const std::optional<double> width = beamwidth10At(event->position());
+    if (event->button() == Qt::LeftButton && width && feedChosen)
+        feedChosen(*width);
 }
 
 std::optional<QPointF> FeedPlot::chosenMarkCentre() const {
@@ -121,6 +164,12 @@ void FeedPlot::paintAxes(QPainter &painter) const {
     }
     painter.drawText(QRectF(area.left(), area.bottom() + 4 + lineHeight, area.width(), lineHeight),
                      Qt::AlignCenter, QStringLiteral("給電の -10 dB ビーム幅"));
+    painter.save();
+    painter.translate(lineHeight / 2 + 2, area.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-area.height() / 2, -lineHeight / 2, area.height(), lineHeight),
+                     Qt::AlignCenter, QStringLiteral("効率"));
+    painter.restore();
     painter.drawRect(area);
 }
 

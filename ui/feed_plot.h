@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,10 +42,22 @@ class FeedPlot : public QWidget {
     // The rectangle the axes span, in the widget's coordinates.
     QRectF plotArea() const;
 
+    // The feed's -10 dB width at a point of the plot; none outside its axes.
+    std::optional<double> beamwidth10At(QPointF point) const;
+
+    // What the plot says of the point under the pointer: the width there and the
+    // efficiencies of that feed; empty outside the axes.
+    QString valueTextAt(QPointF point) const;
+
+    // Called with the width of the feed a click on the plot chooses.
+    std::function<void(double beamwidth10Deg)> feedChosen;
+
     QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
   private:
     QPointF pointAt(double beamwidth10Deg, double efficiencyPct) const;

@@ -342,6 +342,27 @@ class FeedDialogTest : public QObject {
         QVERIFY(dialog->feedMeasure->nextInFocusChain() == dialog->feedValue);
     }
 
+    // A click on the plot chooses the feed of that width; the pointer tells its values.
+    void choosesTheFeedClickedOnThePlot() {
+        setInputs(*form, {"100", "0.4", "5", "50", "2.401"});
+        FeedDialog *dialog = openDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        FeedPlot &plot = *dialog->plot;
+        const QPointF at = onAxes(plot, 120, 50);
+        QVERIFY2(plot.valueTextAt(at).startsWith(QStringLiteral("-10 dB ビーム幅 120.0°")),
+                 qPrintable(plot.valueTextAt(at)));
+        QCOMPARE(plot.valueTextAt(plot.plotArea().topLeft() - QPointF(5, 5)), QString());
+        QTest::mouseClick(&plot, Qt::LeftButton, {}, at.toPoint());
+        QCOMPARE(dialog->feedMeasure->currentIndex(), 1);
+        QVERIFY2(std::abs(numberOf(dialog->feedValue->text()) - 120) <
+                     130.0 / plot.plotArea().width(),
+                 qPrintable(dialog->feedValue->text()));
+        QCOMPARE(dialog->valueText(FeedValue::beamwidth10), dialog->feedValue->text());
+        const auto chosen = plot.chosenMarkCentre();
+        QVERIFY(chosen);
+        QVERIFY(std::abs(chosen->x() - at.x()) < 1);
+    }
+
     void showsARefusalAndKeepsRunning_data() {
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<int>("measure");
