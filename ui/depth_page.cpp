@@ -4,6 +4,7 @@
 #include "measure/measured_boxes.h"
 #include "measure/prime_focus_dish.h"
 #include "ui/box_numbers.h"
+#include "ui/offset_drawing.h"
 #include "ui/page_parts.h"
 #include "ui/value_list.h"
 
@@ -29,6 +30,9 @@ DepthPage::DepthPage(QWidget *parent, DishBoxes boxes) : QWidget(parent), boxes_
     depthBox =
         addNumberBox(*this, *form, QString::fromUtf8(orvessa::box::depth), QStringLiteral("cm"));
     values = new ValueList(this, captions);
+    drawing = new OffsetDrawing(this);
+    drawing->setMinimumSize(drawing->sizeHint());
+    drawing->setAccessibleName(QStringLiteral("皿の断面: 深さと焦点"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     calculate = addButton(*this, *buttons, QStringLiteral("計算"), [this] { refresh(); });
@@ -36,8 +40,13 @@ DepthPage::DepthPage(QWidget *parent, DishBoxes boxes) : QWidget(parent), boxes_
         addButton(*this, *buttons, QStringLiteral("この皿を計算"), [this] { calculateThisDish(); });
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(values, 1);
+    auto *figures = new QVBoxLayout;
+    figures->addLayout(form);
+    figures->addWidget(values, 1);
+    auto *body = new QHBoxLayout;
+    body->addLayout(figures);
+    body->addWidget(drawing, 1);
+    layout->addLayout(body, 1);
     layout->addLayout(buttons);
 }
 
@@ -54,6 +63,7 @@ void DepthPage::calculateThisDish() {
 
 orvessa::PrimeFocusDish DepthPage::measuredDish() {
     values->blank();
+    drawing->clear();
     return orvessa::measurePrimeFocusDish(numberIn(*diameterBox), numberIn(*depthBox));
 }
 
@@ -64,4 +74,5 @@ void DepthPage::showDish(const orvessa::PrimeFocusDish &dish) {
         {dish.focusAboveRimCm, cm}, {dish.rimToFocusCm, cm},
     };
     values->setNumbers(numbers);
+    drawing->setPrimeFocusDish(numberIn(*diameterBox), dish.focalLengthCm, dish.rimToFocusCm);
 }

@@ -5,12 +5,14 @@
 
 #include <QWidget>
 
+class OffsetDrawing;
 class QLineEdit;
 class QPushButton;
 class ValueList;
 
 // 深さから: a prime-focus dish from its rim diameter and its depth under a straightedge
-// across the whole rim, with the values --measured prints.
+// across the whole rim, with the values --measured prints, and the dish drawn cut
+// through its axis with the depth, the focus and the distances from the rims.
 class DepthPage : public QWidget {
   public:
     DepthPage(QWidget *parent, DishBoxes boxes);
@@ -26,6 +28,7 @@ class DepthPage : public QWidget {
     QLineEdit *diameterBox;
     QLineEdit *depthBox;
     ValueList *values;
+    OffsetDrawing *drawing;
     QPushButton *calculate;
     QPushButton *useButton;
 

@@ -36,6 +36,15 @@ void OffsetDrawing::setDish(double widthCm, double heightCm, const orvessa::Offs
     update();
 }
 
+void OffsetDrawing::setPrimeFocusDish(double diameterCm, double focalLengthCm,
+                                      double rimToFocusCm) {
+    cut_ = Cut{1, 0, focalLengthCm, -diameterCm / 2, diameterCm / 2, 0};
+    dish_ = orvessa::OffsetDish{};
+    dish_.lowerRimToFocusCm = rimToFocusCm;
+    dish_.upperRimToFocusCm = rimToFocusCm;
+    update();
+}
+
 void OffsetDrawing::clear() {
     cut_.reset();
     update();
@@ -142,11 +151,14 @@ std::vector<OffsetDrawing::Label> OffsetDrawing::labels() const {
         QStringLiteral(" cm");
     const QPointF depthMiddle = (deepestFootMark() + deepestMark()) / 2;
     const QFontMetricsF metrics(font());
+    const bool symmetric = cut_->sinAlpha == 0;
     return {
         tapeLabel(lowerRimMark(), dish_.lowerRimToFocusCm),
         tapeLabel(upperRimMark(), dish_.upperRimToFocusCm),
-        labelAt(QStringLiteral("下の縁"), lowerRimMark() + QPointF(0, metrics.height())),
-        labelAt(QStringLiteral("上の縁"), upperRimMark() + QPointF(0, metrics.height())),
+        labelAt(symmetric ? QStringLiteral("縁") : QStringLiteral("下の縁"),
+                lowerRimMark() + QPointF(0, metrics.height())),
+        labelAt(symmetric ? QStringLiteral("縁") : QStringLiteral("上の縁"),
+                upperRimMark() + QPointF(0, metrics.height())),
         labelAt(depth, depthMiddle + QPointF(metrics.horizontalAdvance(depth) / 2 + 6, 0)),
         labelAt(QStringLiteral("焦点"),
                 focusMark() +

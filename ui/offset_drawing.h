@@ -17,7 +17,8 @@ inline const QColor focus{0xd6, 0x27, 0x28};
 inline const QColor depth{0x2c, 0xa0, 0x2c};
 } // namespace offsetDrawingColours
 
-// An offset dish from the side, cut through its long diameter: the dish under the
+// An offset dish from the side, cut through its long diameter (or a prime-focus dish
+// through its axis): the dish under the
 // straightedge from the lower rim (left) to the upper, the focus over it with the two
 // tapes from the rims that find it, and the depth where it is greatest. Drawn from the
 // parent paraboloid itself, so that where its marks fall checks the dish's figures.
@@ -27,6 +28,8 @@ class OffsetDrawing : public QWidget {
     explicit OffsetDrawing(QWidget *parent = nullptr);
 
     void setDish(double widthCm, double heightCm, const orvessa::OffsetDish &dish);
+    // A prime-focus dish, cut through its axis: both rims alike, the depth at the centre.
+    void setPrimeFocusDish(double diameterCm, double focalLengthCm, double rimToFocusCm);
     void clear();
 
     // The marks' centres in the widget's coordinates, and its scale; none without a dish.

@@ -24,6 +24,8 @@ ValueList::ValueList(QWidget *parent, std::span<const ValueCaption> captions) : 
         ++row;
     }
     grid->setRowStretch(row, 1);
+    // The values beside their captions, the room left over after the units.
+    grid->setColumnStretch(3, 1);
 }
 
 void ValueList::setValue(std::size_t row, const QString &text) {

@@ -314,6 +314,35 @@ class ExistingDishDialogTest : public QObject {
         QVERIFY(dialog.focusWidget() != page.pointsText);
     }
 
+    // Cut through its axis: the focus as high over the straightedge as the values say,
+    // each rim as far from it, the depth at the centre.
+    void drawsTheDishFromItsDepth() {
+        ExistingDishDialog &dialog = *openDialog();
+        DepthPage &page = *dialog.depthPage;
+        page.diameterBox->setText(QStringLiteral("100"));
+        page.depthBox->setText(QStringLiteral("15.625"));
+        QCOMPARE(closingBoxes([&page] { page.calculate->click(); }).count, 0);
+        const OffsetDrawing &drawing = *page.drawing;
+        const auto scale = drawing.pixelsPerCm();
+        QVERIFY(scale && *scale > 1);
+        const QPointF lower = drawing.lowerRimMark();
+        const QPointF upper = drawing.upperRimMark();
+        const QPointF focus = drawing.focusMark();
+        const auto value = [&page](std::size_t row) { return readBack(page.values->text(row)); };
+        const double shownCm = 0.0005 + 1e-9;
+        QVERIFY(std::abs(distance(lower, upper) / *scale - 100) < 1e-9);
+        QVERIFY(std::abs((lower.y() - focus.y()) / *scale - value(3)) < shownCm);
+        QVERIFY(std::abs(distance(lower, focus) / *scale - value(4)) < shownCm);
+        QVERIFY(std::abs(distance(upper, focus) / *scale - value(4)) < shownCm);
+        QVERIFY(std::abs((drawing.deepestMark().y() - lower.y()) / *scale - 15.625) < 1e-9);
+        QVERIFY(std::abs(drawing.deepestMark().x() - (lower.x() + upper.x()) / 2) < 1e-9);
+        for (const OffsetDrawing::Label &label : drawing.labels())
+            QVERIFY2(QRectF(drawing.rect()).contains(label.box), qPrintable(label.text));
+        page.depthBox->setText(QStringLiteral("x"));
+        QCOMPARE(closingBoxes([&page] { page.calculate->click(); }).count, 1);
+        QVERIFY(!drawing.pixelsPerCm());
+    }
+
     void keepsEveryLabelInsideTheDrawing_data() {
         QTest::addColumn<QStringList>("tapes");
         QTest::newRow("worked") << QStringList{"46", "50", "4.3"};
