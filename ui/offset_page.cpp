@@ -39,6 +39,12 @@ OffsetPage::OffsetPage(QWidget *parent) : QWidget(parent) {
     widthBox = addNumberBox(*this, *form, QString::fromUtf8(orvessa::box::width), cm);
     heightBox = addNumberBox(*this, *form, QString::fromUtf8(orvessa::box::height), cm);
     depthBox = addNumberBox(*this, *form, QString::fromUtf8(orvessa::box::depth), cm);
+    // An offset dish's rim is an ellipse: its narrow diameter, then its long one.
+    widthBox->setPlaceholderText(QStringLiteral("狭い方の径"));
+    heightBox->setPlaceholderText(QStringLiteral("長い方の径"));
+    widthBox->setToolTip(QStringLiteral("縁の狭い方の径 (左右)"));
+    heightBox->setToolTip(QStringLiteral("縁の長い方の径 (上下、下の縁から上の縁まで)"));
+    depthBox->setToolTip(QStringLiteral("長い方の径に当てた直定規から皿の最も深い点まで"));
     values = new ValueList(this, captions);
     drawing = new OffsetDrawing(this);
     drawing->setMinimumSize(drawing->sizeHint());
