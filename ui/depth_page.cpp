@@ -39,15 +39,7 @@ DepthPage::DepthPage(QWidget *parent, DishBoxes boxes) : QWidget(parent), boxes_
     useButton =
         addButton(*this, *buttons, QStringLiteral("この皿を計算"), [this] { calculateThisDish(); });
 
-    auto *layout = new QVBoxLayout(this);
-    auto *figures = new QVBoxLayout;
-    figures->addLayout(form);
-    figures->addWidget(values, 1);
-    auto *body = new QHBoxLayout;
-    body->addLayout(figures);
-    body->addWidget(drawing, 1);
-    layout->addLayout(body, 1);
-    layout->addLayout(buttons);
+    layOutPage(*this, form, values, drawing, buttons);
 }
 
 void DepthPage::refresh() {

@@ -53,15 +53,7 @@ OffsetPage::OffsetPage(QWidget *parent) : QWidget(parent) {
     buttons->addStretch();
     calculate = addButton(*this, *buttons, QStringLiteral("計算"), [this] { refresh(); });
 
-    auto *figures = new QVBoxLayout;
-    figures->addLayout(form);
-    figures->addWidget(values, 1);
-    auto *body = new QHBoxLayout;
-    body->addLayout(figures);
-    body->addWidget(drawing, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addLayout(buttons);
+    layOutPage(*this, form, values, drawing, buttons);
 }
 
 void OffsetPage::refresh() {

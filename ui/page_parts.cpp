@@ -30,3 +30,16 @@ QPushButton *newButton(QWidget &page, QBoxLayout &row, const QString &text) {
     row.addWidget(button);
     return button;
 }
+
+void layOutPage(QWidget &page, QFormLayout *boxes, QWidget *values, QWidget *drawing,
+                QBoxLayout *buttons) {
+    auto *figures = new QVBoxLayout;
+    figures->addLayout(boxes);
+    figures->addWidget(values, 1);
+    auto *body = new QHBoxLayout;
+    body->addLayout(figures);
+    body->addWidget(drawing, 1);
+    auto *layout = new QVBoxLayout(&page);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons);
+}

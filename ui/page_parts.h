@@ -16,6 +16,11 @@ QLineEdit *addNumberBox(QWidget &page, QFormLayout &form, const QString &caption
 
 QPushButton *newButton(QWidget &page, QBoxLayout &row, const QString &text);
 
+// The page's boxes over its values at the left, its drawing beside them, and its row
+// of buttons under both.
+void layOutPage(QWidget &page, QFormLayout *boxes, QWidget *values, QWidget *drawing,
+                QBoxLayout *buttons);
+
 // A button at the end of the row, its presses handled as the window's are: an error
 // shows in the error box.
 template <class Handler>

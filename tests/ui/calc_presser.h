@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/decimal_separator.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace orvessa::test {
 
@@ -64,6 +66,14 @@ inline ShownBox pressCalc(TForm1 &form) {
     form.Button1->setFocus();
     QTest::keyClick(form.Button1, Qt::Key_Space);
     return shown;
+}
+
+// The window as it first shows, reading and writing numbers with ".".
+inline std::unique_ptr<TForm1> shownWindow() {
+    orvessa::setDecimalSeparator(".");
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    return form;
 }
 
 inline void setInputs(TForm1 &form, const QStringList &texts) {

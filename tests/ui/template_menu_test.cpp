@@ -166,9 +166,7 @@ class TemplateMenuTest : public QObject {
 
   private slots:
     void init() {
-        orvessa::setDecimalSeparator(".");
-        form = std::make_unique<TForm1>();
-        form->show();
+        form = shownWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->Memo1->setPlainText(QStringLiteral("earlier"));
         folder = std::make_unique<QTemporaryDir>();

@@ -61,9 +61,7 @@ class WindowMenuTest : public QObject {
 
   private slots:
     void init() {
-        orvessa::setDecimalSeparator(".");
-        form = std::make_unique<TForm1>();
-        form->show();
+        form = shownWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 

@@ -88,9 +88,7 @@ class WindowTest : public QObject {
 
   private slots:
     void init() {
-        orvessa::setDecimalSeparator(".");
-        form = std::make_unique<TForm1>();
-        form->show();
+        form = shownWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
