@@ -2,6 +2,7 @@
 
 #include "builder/plain_number.h"
 #include "calc/decimal_separator.h"
+#include "calc/errors.h"
 #include "calc/number_reader.h"
 
 #include <QLineEdit>
@@ -51,7 +52,18 @@ std::string roundedText(double value, int digits) {
 } // namespace
 
 double numberIn(const QLineEdit &box) {
-    return orvessa::toDouble(orvessa::StrToFloat(box.text().toStdString()));
+    const std::string text = box.text().toStdString();
+    try {
+        return orvessa::toDouble(orvessa::StrToFloat(text));
+    } catch (const orvessa::EConvertError &) {
+        const std::string separator = orvessa::decimalSeparator();
+        const std::string other = separator == "." ? "," : ".";
+        std::string explanation =
+            "は浮動小数点数ではありません (" + box.accessibleName().toStdString();
+        if (orvessa::readNumber(text, other).valid)
+            explanation += ": 小数点には \"" + separator + "\" を使います";
+        throw orvessa::CalcError("EConvertError", text, explanation + ")");
+    }
 }
 
 QString localFixed(double value, int decimals) {

@@ -604,14 +604,28 @@ class ExistingDishDialogTest : public QObject {
                            profileDrawingColours::curve));
     }
 
+    // A German box refusing 100.5 says to write 100,5.
+    void saysWhichSeparatorTheBoxesTake() {
+        orvessa::setDecimalSeparator(",");
+        DepthPage &page = *openDialog()->depthPage;
+        page.diameterBox->setText(QStringLiteral("100.5"));
+        page.depthBox->setText(QStringLiteral("15"));
+        const ShownBox box = closingBoxes([&page] { page.calculate->click(); });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(box.text,
+                 QStringLiteral(
+                     "'100.5' は浮動小数点数ではありません (直径: 小数点には \",\" を使います)"));
+    }
+
     void showsARefusalAndStaysOpen_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::newRow("a depth that is no number")
-            << 0 << QStringList{"100", "abc"} << "'abc' は浮動小数点数ではありません.";
+            << 0 << QStringList{"100", "abc"} << "'abc' は浮動小数点数ではありません (深さ)";
         QTest::newRow("a diameter with the wrong separator")
-            << 0 << QStringList{"100,5", "15"} << "'100,5' は浮動小数点数ではありません.";
+            << 0 << QStringList{"100,5", "15"}
+            << "'100,5' は浮動小数点数ではありません (直径: 小数点には \".\" を使います)";
         QTest::newRow("no depth") << 0 << QStringList{"100", "0"}
                                   << "深さは正の数でなければなりません.";
         QTest::newRow("wider than high")

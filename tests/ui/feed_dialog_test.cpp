@@ -378,7 +378,7 @@ class FeedDialogTest : public QObject {
                               "皿の内側か縁の面にあり、皿を向いた給電では縁まで照らせません.");
         QTest::newRow("a feed that is no number")
             << dish << 0 << "x2"
-            << "0.7" << QStringLiteral("'x2' は浮動小数点数ではありません.");
+            << "0.7" << QStringLiteral("'x2' は浮動小数点数ではありません (給電)");
         QTest::newRow("q not positive")
             << dish << 0 << "0"
             << "0.7" << QStringLiteral("給電の qは正の数でなければなりません.");
