@@ -238,10 +238,11 @@ void FeedDialog::convertFeedValue(int measure) {
 void FeedDialog::refresh() {
     blank();
     note->clear();
-    const orvessa::DishDesign dish = designOfInputs_();
-    const long double rim = orvessa::primeFocusRimHalfAngle(dish.focalRatio);
+    // The feed before the dish, as the console and the page read them.
     const double q =
         orvessa::feedQOf(feedMeasures[feedMeasure->currentIndex()], numberIn(*feedValue));
+    const orvessa::DishDesign dish = designOfInputs_();
+    const long double rim = orvessa::primeFocusRimHalfAngle(dish.focalRatio);
     const double loss = numberIn(*otherLoss);
     const orvessa::FeedReport feed = orvessa::reportFeed(rim, q);
     const double expected = orvessa::expectedEfficiency(feed.illumination.apertureEfficiency, loss);

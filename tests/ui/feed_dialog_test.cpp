@@ -387,6 +387,10 @@ class FeedDialogTest : public QObject {
             << "0.7"
             << QStringLiteral(
                    "給電の -10 dB ビーム幅は 0° より大きく 180° 未満でなければなりません.");
+        // The feed is read first, as the console and the page read it.
+        QTest::newRow("a bad F/D and q 0")
+            << QStringList{"100", "x", "5", "50", "2.401"} << 0 << "0"
+            << "0.7" << QStringLiteral("給電の qは正の数でなければなりません.");
         QTest::newRow("a loss below 0 dB")
             << dish << 0 << "2"
             << "-0.5" << QStringLiteral("その他の損失は 0 dB 以上でなければなりません.");
