@@ -1,10 +1,9 @@
 #include "ui/points_page.h"
 
 #include "calc/number_reader.h"
-#include "measure/finite_result.h"
+#include "measure/fit_loss.h"
 #include "measure/measure_text.h"
 #include "measure/points_file.h"
-#include "measure/ruze_loss.h"
 #include "measure/wavelength.h"
 #include "ui/box_numbers.h"
 #include "ui/page_parts.h"
@@ -108,6 +107,7 @@ void PointsPage::calculateThisDish() {
 orvessa::ProfileFit PointsPage::fitted() {
     values->blank();
     drawing->clear();
+    // A blank box is a frequency not given, as --fit without --ghz: no Ruze loss.
     std::optional<double> wavelengthMm;
     if (!gigahertzBox->text().trimmed().isEmpty())
         wavelengthMm =
@@ -118,10 +118,7 @@ orvessa::ProfileFit PointsPage::fitted() {
         depthsBox->isChecked() ? orvessa::PointsZ::depth : orvessa::PointsZ::height;
     orvessa::ProfileFit fit = orvessa::fitPoints(points, z, tiltBox->isChecked(),
                                                  "「" + depthsChoice.toStdString() + "」");
-    std::optional<double> loss;
-    if (wavelengthMm)
-        loss = orvessa::finiteResult(orvessa::ruzeLossDb(fit.rmsEffectiveMm, *wavelengthMm));
-    showFit(fit, loss);
+    showFit(fit, orvessa::fitLossDb(fit, wavelengthMm));
     drawing->setFit(std::move(points), fit);
     return fit;
 }
