@@ -6,6 +6,7 @@
 #include "measure/points_file.h"
 #include "measure/ruze_loss.h"
 #include "measure/wavelength.h"
+#include "ui/application.h"
 #include "ui/box_numbers.h"
 #include "ui/page_parts.h"
 #include "ui/profile_drawing.h"
@@ -17,6 +18,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -47,11 +49,31 @@ const QString depthsChoice = QStringLiteral("z は直定規の下の深さ (中�
 const QString pointsHint =
     QStringLiteral("# r z (cm)、1 行に 1 点: 「r z」か「r,z」、小数点は「.」");
 
+// Pasted or dropped text that would make the points text larger than a points
+// file may be is refused before the editor takes it. A UTF-16 unit is at least
+// one byte of UTF-8, so that the count never refuses what the reader takes.
+class PointsEdit : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+  protected:
+    void insertFromMimeData(const QMimeData *source) override {
+        const qsizetype kept =
+            document()->characterCount() - 1 - textCursor().selectedText().size();
+        if (source->hasText() &&
+            kept + source->text().size() > static_cast<qsizetype>(orvessa::mostPointsBytes)) {
+            TApplication::showException(orvessa::pointsTextTooLarge());
+            return;
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
 } // namespace
 
 PointsPage::PointsPage(QWidget *parent, DishBoxes boxes)
     : QWidget(parent), boxes_(std::move(boxes)) {
-    pointsText = new QPlainTextEdit(this);
+    pointsText = new PointsEdit(this);
     pointsText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     pointsText->setPlaceholderText(pointsHint);
     pointsText->setAccessibleName(QStringLiteral("実測点"));
