@@ -81,8 +81,9 @@ std::string helpText(std::span<const Option> options) {
            "the CSV's table: .csv, the very bytes of --csv; .xlsx, a workbook of number\n"
            "cells under a header row with each column's unit. --paper goes with .pdf\n"
            "only. It prints nothing; on an error no file is left and an earlier FILE\n"
-           "stays as it was. A replaced FILE keeps its mode, and a link to it stays; a\n"
-           "read-only FILE is refused. It needs no display.\n"
+           "stays as it was, also past the file-size limit (ulimit -f). A replaced FILE\n"
+           "keeps its mode, and a symbolic link to it stays (a hard link's other names\n"
+           "keep the old file); a read-only FILE is refused. It needs no display.\n"
            "\n" +
            std::string(measureHelp()) +
            "\n"
