@@ -9,6 +9,22 @@ std::string_view measureSynopsis() {
            "       orvessa-calc --fit FILE [--ghz GHZ] [--tilt] [--depths] [--csv]\n";
 }
 
+std::string_view measureUsage(Mode mode) {
+    switch (mode) {
+    case Mode::measured:
+        return "usage: orvessa-calc --measured DIAMETER_CM DEPTH_CM";
+    case Mode::offset:
+    case Mode::offsetFeedCurve:
+        return "usage: orvessa-calc --offset [--feed FEED | --feed-curve] WIDTH_CM HEIGHT_CM "
+               "DEPTH_CM";
+    case Mode::fit:
+    case Mode::fitCsv:
+        return "usage: orvessa-calc --fit FILE [--ghz GHZ] [--tilt] [--depths] [--csv]";
+    default:
+        return "";
+    }
+}
+
 std::string_view measureHelp() {
     return "A dish you already have:\n"
            "--measured takes a prime-focus dish's rim diameter and its depth from a\n"
