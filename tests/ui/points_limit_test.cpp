@@ -1,16 +1,15 @@
 // The window's measured-dish pages and its feed dialog under hostile input, opened
 // through the point list's menu as the user does: bounded, one error box, the text
 // and the window's size kept.
-#include "calc/decimal_separator.h"
 #include "measure/measured_points.h"
 #include "tests/ui/calc_presser.h"
+#include "tests/ui/shown_window.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/existing_dish_dialog.h"
 #include "ui/feed_dialog.h"
 #include "ui/offset_drawing.h"
 #include "ui/offset_page.h"
-#include "ui/point_list_menu.h"
 #include "ui/points_page.h"
 #include "ui/profile_drawing.h"
 #include "ui/value_list.h"
@@ -47,16 +46,9 @@ class PointsLimitTest : public QObject {
   private:
     std::unique_ptr<TForm1> form;
 
-    std::unique_ptr<QMenu> menu() const {
-        TForm1 *window = form.get();
-        return std::unique_ptr<QMenu>(
-            pointListMenu(*form->Memo1, [window] { return window->inputDesign(); }, *form->EdEffi,
-                          {form->EdDia, form->EdFD, [window] { window->Button1->click(); }}));
-    }
-
     // Chooses the menu's entry `fromEnd` places from its end, as the user does.
     template <class Dialog> Dialog *openFromMenu(int fromEnd) {
-        const std::unique_ptr<QMenu> opened = menu();
+        const std::unique_ptr<QMenu> opened = pointListMenuOf(*form);
         QAction *entry = opened->actions().at(opened->actions().size() - fromEnd);
         closingBoxes([entry] { entry->trigger(); });
         return form->findChild<Dialog *>();
@@ -74,13 +66,9 @@ class PointsLimitTest : public QObject {
 
   private slots:
     void init() {
-        orvessa::setDecimalSeparator(".");
-        form = std::make_unique<TForm1>();
-        form->show();
+        form = shownWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-
-    void cleanup() { form.reset(); }
 
     // As the open button does once a file is chosen.
     void refusesAnEndlessFileAtOnce() {
