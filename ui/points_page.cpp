@@ -8,6 +8,7 @@
 #include "measure/wavelength.h"
 #include "ui/application.h"
 #include "ui/box_numbers.h"
+#include "ui/busy_cursor.h"
 #include "ui/page_parts.h"
 #include "ui/profile_drawing.h"
 #include "ui/value_list.h"
@@ -123,7 +124,9 @@ void PointsPage::calculateThisDish() {
 }
 
 // The frequency is judged first, as --fit judges --ghz before it reads the file.
+// A million points take a second to read and fit: the wait cursor says so.
 orvessa::ProfileFit PointsPage::fitted() {
+    const BusyCursor busy;
     values->blank();
     drawing->clear();
     std::optional<double> wavelengthMm;
@@ -167,6 +170,7 @@ void PointsPage::openFile() {
 }
 
 void PointsPage::loadFile(const QString &path) {
+    const BusyCursor busy;
     pointsText->setPlainText(QString::fromStdString(orvessa::readPointsText(path.toStdString())));
     refresh();
 }
