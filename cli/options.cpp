@@ -138,7 +138,7 @@ const Option options[] = {
          invocation.pointsFile = file;
          return chooseMode(invocation, Mode::fit);
      }},
-    {"--ghz", "GHZ", "with --fit: the Ruze loss of the surface at GHZ",
+    {"--ghz", "GHZ", "with --fit, not --csv: the Ruze loss of the surface at GHZ",
      [](Invocation &invocation, std::string_view gigahertz) {
          invocation.gigahertz = gigahertz;
          return std::string();
