@@ -23,8 +23,10 @@ char heldName[32];
 static_assert(std::atomic<int>::is_always_lock_free, "the handlers need a lock-free flag");
 
 // A write past the file-size limit (ulimit -f) fails with EFBIG while SIGXFSZ is
-// ignored, instead of ending the process with the temporary file left behind.
+// ignored, instead of ending the process with the temporary file left behind. A
+// handler of the process's own stays: what it does is its own choice.
 struct sigaction earlierFileSizeAction;
+bool fileSizeIgnored = false;
 
 std::mutex turns;
 // The signals whose handler is ours during a turn: not those that were ignored.
@@ -81,15 +83,21 @@ TemporaryEntry::TemporaryEntry() : turn_(turns) {
         if (handled[i])
             sigaction(cleanedSignals[i], &cleanup, nullptr);
     }
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGXFSZ, &ignore, &earlierFileSizeAction);
+    sigaction(SIGXFSZ, nullptr, &earlierFileSizeAction);
+    fileSizeIgnored = !(earlierFileSizeAction.sa_flags & SA_SIGINFO) &&
+                      earlierFileSizeAction.sa_handler == SIG_DFL;
+    if (fileSizeIgnored) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGXFSZ, &ignore, nullptr);
+    }
 }
 
 TemporaryEntry::~TemporaryEntry() {
     removeHeldFile();
-    sigaction(SIGXFSZ, &earlierFileSizeAction, nullptr);
+    if (fileSizeIgnored)
+        sigaction(SIGXFSZ, &earlierFileSizeAction, nullptr);
     for (std::size_t i = 0; i < cleanedSignals.size(); ++i)
         if (handled[i])
             sigaction(cleanedSignals[i], &earlierActions[i], nullptr);

@@ -9,9 +9,9 @@ namespace orvessa {
 // A name in a folder that exists only while a file is written under it. While
 // one lives, SIGINT, SIGTERM and SIGHUP remove the file it holds and then take
 // the course they had before: the process ends as it would have, or the earlier
-// handler runs; a signal that was ignored stays ignored. SIGXFSZ is ignored while
-// one lives, so that a write past the file-size limit fails (EFBIG) as any other
-// failed write and the file goes with it. One lives at a time in
+// handler runs; a signal that was ignored stays ignored. SIGXFSZ at its default is
+// ignored while one lives, so that a write past the file-size limit fails (EFBIG)
+// as any other failed write and the file goes with it. One lives at a time in
 // a process (the handlers know a single name); another waits for its turn.
 class TemporaryEntry {
   public:

@@ -44,7 +44,8 @@ std::string helpText(std::span<const Option> options) {
            "\n"
            "The five values are read with the decimal separator of the locale (LC_ALL,\n"
            "LC_NUMERIC, LANG; \".\" when it gives none). Arguments that begin with \"--\"\n"
-           "are options, so \"-5\" is a value.\n"
+           "are options, so \"-5\" is a value. Each option is given once; an option's\n"
+           "value never begins with \"--\" and, but for a FILE, has no blanks around it.\n"
            "\n"
            "--summary, --csv, --feed-curve and --template need a dish one can build:\n"
            "every value positive and not too small to compute with, the efficiency at\n"
@@ -84,8 +85,9 @@ std::string helpText(std::span<const Option> options) {
            "cells under a header row with each column's unit, the file for a spreadsheet\n"
            "in a comma locale, which misreads the CSV's \".\". --paper goes with .pdf\n"
            "only. It prints nothing; on an error no file is left and an earlier FILE\n"
-           "stays as it was. A replaced FILE keeps its mode, and a link to it stays; a\n"
-           "read-only FILE is refused. It needs no display.\n"
+           "stays as it was, also past the file-size limit (ulimit -f). A replaced FILE\n"
+           "keeps its mode, and a symbolic link to it stays (a hard link's other names\n"
+           "keep the old file); a read-only FILE is refused. It needs no display.\n"
            "\n" +
            std::string(measureHelp()) +
            "\n"

@@ -2,6 +2,7 @@
 #include "cli/escape.h"
 #include "cli/fd_output.h"
 #include "cli/help_text.h"
+#include "cli/measure_help.h"
 #include "cli/modes.h"
 #include "cli/options.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char **argv) {
     if (!parsed.valid) {
         if (!parsed.error.empty())
             std::cerr << "orvessa-calc: " << escapeForTerminal(parsed.error) << '\n';
-        std::cerr << usageLine() << '\n';
+        const std::string_view usage = measureUsage(parsed.invocation.mode);
+        std::cerr << (usage.empty() ? usageLine() : usage) << '\n';
         return 2;
     }
     setDecimalSeparator(localeDecimalSeparator());

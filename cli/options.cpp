@@ -54,10 +54,8 @@ constexpr ModePair modePairs[] = {
 
 std::optional<Mode> pairedMode(Mode current, Mode chosen) {
     for (const ModePair &pair : modePairs) {
-        const bool parts = (current == pair.one && chosen == pair.other) ||
-                           (current == pair.other && chosen == pair.one);
-        const bool again = current == pair.together && (chosen == pair.one || chosen == pair.other);
-        if (parts || again)
+        if ((current == pair.one && chosen == pair.other) ||
+            (current == pair.other && chosen == pair.one))
             return pair.together;
     }
     return std::nullopt;
@@ -84,13 +82,14 @@ std::string readLength(std::optional<double> &into, std::string_view option,
     return "";
 }
 
+// Digits with an optional "+", as a number of the five may have one.
 std::string readPetalCount(Invocation &invocation, std::string_view given) {
-    if (invocation.petalCount)
-        return "--petals is given twice";
+    const std::string_view digits = given.starts_with('+') ? given.substr(1) : given;
     int count = 0;
-    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), count);
-    if (given.empty() || error != std::errc() || end != given.data() + given.size())
-        return "--petals takes a whole number, not " + std::string(given);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (digits.empty() || digits.front() == '-' || error != std::errc() ||
+        end != digits.data() + digits.size())
+        return "--petals takes a whole number from 3 to 360, not " + std::string(given);
     invocation.petalCount = count;
     return "";
 }
@@ -104,8 +103,6 @@ const Option options[] = {
      [](Invocation &invocation, std::string_view) { return chooseMode(invocation, Mode::csv); }},
     {"--template", "FILE", "the template (.pdf/.svg/.dxf) or table (.csv/.xlsx) as FILE",
      [](Invocation &invocation, std::string_view file) {
-         if (invocation.mode == Mode::templateFile)
-             return std::string("--template is given twice");
          invocation.templateFile = file;
          return chooseMode(invocation, Mode::templateFile);
      }},
@@ -141,7 +138,7 @@ const Option options[] = {
          invocation.pointsFile = file;
          return chooseMode(invocation, Mode::fit);
      }},
-    {"--ghz", "GHZ", "with --fit: the Ruze loss of the surface at GHZ",
+    {"--ghz", "GHZ", "with --fit, not --csv: the Ruze loss of the surface at GHZ",
      [](Invocation &invocation, std::string_view gigahertz) {
          invocation.gigahertz = gigahertz;
          return std::string();
@@ -223,8 +220,25 @@ bool isOption(std::string_view argument) {
     return argument.starts_with("--");
 }
 
-// Why an option of --fit is given without it, or "".
+// Why an option's value cannot be taken as one, or "": it never begins with "--",
+// and, but for a file's name, which may hold any byte, has no blanks around it.
+std::string valueRefusal(const Option &option, std::string_view value) {
+    if (isOption(value))
+        return std::string(option.name) + " needs a value " + std::string(option.valueName);
+    const bool blankAround = !value.empty() && (value.front() == ' ' || value.front() == '\t' ||
+                                                value.back() == ' ' || value.back() == '\t');
+    if (blankAround && option.valueName != "FILE")
+        return std::string(option.name) + " takes its value without blanks around it, not '" +
+               std::string(value) + "'";
+    return "";
+}
+
+// Why an option of --fit is given without it or where it means nothing, or "".
 std::string fitOptionRefusal(const Invocation &invocation) {
+    if (invocation.mode == Mode::fitCsv && invocation.gigahertz)
+        return "--ghz and --csv exclude each other";
+    if (fits(invocation.mode))
+        return "";
     if (invocation.tilt)
         return "--tilt goes with --fit";
     if (invocation.gigahertz)
@@ -280,6 +294,7 @@ std::span<const Option> calcOptions() {
 
 ParsedArguments parseArguments(std::span<char *const> arguments, std::span<const Option> table) {
     ParsedArguments parsed;
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
         const std::string_view argument = arguments[i];
         if (!isOption(argument)) {
@@ -291,26 +306,33 @@ ParsedArguments parseArguments(std::span<char *const> arguments, std::span<const
         const Option *option = findOption(table, name);
         if (option == nullptr) {
             parsed.error = "unknown option " + std::string(name);
+        } else if (std::find(given.begin(), given.end(), name) != given.end()) {
+            parsed.error = std::string(name) + " is given twice";
         } else if (option->valueName.empty()) {
             if (equals != std::string_view::npos)
                 parsed.error = std::string(name) + " takes no value";
             else
                 parsed.error = option->apply(parsed.invocation, {});
-        } else if (equals != std::string_view::npos) {
-            parsed.error = option->apply(parsed.invocation, argument.substr(equals + 1));
-        } else if (i + 1 < arguments.size()) {
-            parsed.error = option->apply(parsed.invocation, arguments[++i]);
-        } else {
+        } else if (equals == std::string_view::npos && i + 1 == arguments.size()) {
             parsed.error = std::string(name) + " needs a value " + std::string(option->valueName);
+        } else {
+            const std::string_view value =
+                equals != std::string_view::npos ? argument.substr(equals + 1) : arguments[++i];
+            parsed.error = valueRefusal(*option, value);
+            if (parsed.error.empty())
+                parsed.error = option->apply(parsed.invocation, value);
         }
+        given.push_back(name);
     }
     const Invocation &invocation = parsed.invocation;
     if (parsed.error.empty())
         parsed.error = paperRefusal(invocation);
     if (parsed.error.empty() && invocation.feedQ && invocation.mode != Mode::summary &&
         invocation.mode != Mode::offset)
-        parsed.error = "--feed goes with --summary or --offset";
-    if (parsed.error.empty() && !fits(invocation.mode))
+        parsed.error = invocation.mode == Mode::offsetFeedCurve
+                           ? "--feed and --feed-curve exclude each other"
+                           : "--feed goes with --summary or --offset";
+    if (parsed.error.empty())
         parsed.error = fitOptionRefusal(invocation);
     const ModeValues *measureValues = measureValuesOf(invocation.mode);
     if (parsed.error.empty() && measureValues && !invocation.help && !invocation.version &&

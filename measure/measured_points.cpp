@@ -131,10 +131,14 @@ MeasuredPoint pointOf(std::string_view line, std::size_t lineNumber) {
 
 } // namespace
 
+ETooLarge pointsTextTooLarge() {
+    return ETooLarge("点の表が上限の " + std::to_string(mostPointsBytes) + " バイト");
+}
+
 void TextLimits::add(std::string_view piece) {
     bytes_ += piece.size();
     if (bytes_ > mostPointsBytes)
-        throw ETooLarge("点の表が上限の " + std::to_string(mostPointsBytes) + " バイト");
+        throw pointsTextTooLarge();
     while (!piece.empty()) {
         const std::size_t end = std::min(piece.find('\n'), piece.size());
         lineBytes_ += end;

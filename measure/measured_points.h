@@ -1,5 +1,7 @@
 #pragma once
 
+#include "measure/measure_errors.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,6 +31,9 @@ struct MeasuredPoint {
 inline constexpr std::size_t mostPointsBytes = 32 * 1024 * 1024;
 inline constexpr std::size_t mostLineBytes = 4096;
 inline constexpr std::size_t mostPoints = 1'000'000;
+
+// What the reader raises for a text past mostPointsBytes.
+ETooLarge pointsTextTooLarge();
 
 // The limits on the bytes and on a line's length, a piece of the text at a time.
 class TextLimits {

@@ -31,17 +31,26 @@ struct FittedSet {
 };
 
 // The points moved and scaled into [-1, 1], so that no square overflows and the
-// unknowns are of one size; the model is the same in either frame.
+// unknowns are of one size; the model is the same in either frame. Each is scaled
+// where it is used, the same way each time, so that the fit holds no copy of them.
 struct ScaledPoints {
-    std::vector<double> r;
-    std::vector<double> z;
-    double rOrigin = 0;
-    double zOrigin = 0;
-    double scale = 1;
+    std::span<const MeasuredPoint> points;
+    long double rOrigin = 0;
+    long double zOrigin = 0;
+    long double extent = 1;
+
+    std::size_t size() const { return points.size(); }
+    double r(std::size_t i) const {
+        return static_cast<double>((points[i].rCm - rOrigin) / extent);
+    }
+    double z(std::size_t i) const {
+        return static_cast<double>((points[i].zCm - zOrigin) / extent);
+    }
+    double scale() const { return static_cast<double>(extent); }
 };
 
 ScaledPoints scaled(std::span<const MeasuredPoint> points, bool moveR) {
-    ScaledPoints s;
+    ScaledPoints s{.points = points};
     const auto n = static_cast<long double>(points.size());
     long double rSum = 0, zSum = 0;
     for (const MeasuredPoint &p : points) {
@@ -52,15 +61,8 @@ ScaledPoints scaled(std::span<const MeasuredPoint> points, bool moveR) {
     s.zOrigin = static_cast<double>(zSum / n);
     long double extent = 0;
     for (const MeasuredPoint &p : points)
-        extent = std::max({extent, std::fabs(p.rCm - static_cast<long double>(s.rOrigin)),
-                           std::fabs(p.zCm - static_cast<long double>(s.zOrigin))});
-    s.scale = static_cast<double>(extent);
-    s.r.reserve(points.size());
-    s.z.reserve(points.size());
-    for (const MeasuredPoint &p : points) {
-        s.r.push_back(static_cast<double>((p.rCm - static_cast<long double>(s.rOrigin)) / extent));
-        s.z.push_back(static_cast<double>((p.zCm - static_cast<long double>(s.zOrigin)) / extent));
-    }
+        extent = std::max({extent, std::fabs(p.rCm - s.rOrigin), std::fabs(p.zCm - s.zOrigin)});
+    s.extent = extent;
     return s;
 }
 
@@ -135,8 +137,8 @@ struct NormalEquations {
 NormalEquations normalEquations(const ScaledPoints &s, const Parameters &q,
                                 const FittedSet &fitted) {
     NormalEquations e;
-    for (std::size_t i = 0; i < s.r.size(); ++i) {
-        const Residual res = residualOf(q, s.r[i], s.z[i]);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const Residual res = residualOf(q, s.r(i), s.z(i));
         e.rss += res.distance * res.distance;
         for (std::size_t a = 0; a < fitted.count; ++a) {
             const double ja = res.gradient[fitted.index[a]];
@@ -154,11 +156,11 @@ Parameters heightFit(const ScaledPoints &s, bool vertexRFitted) {
     const std::size_t n = vertexRFitted ? 3 : 2;
     SmallMatrix a{};
     SmallVector b{};
-    for (std::size_t i = 0; i < s.r.size(); ++i) {
-        const double r = s.r[i];
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double r = s.r(i);
         const SmallVector basis = vertexRFitted ? SmallVector{1, r, r * r} : SmallVector{1, r * r};
         for (std::size_t j = 0; j < n; ++j) {
-            b[j] += basis[j] * s.z[i];
+            b[j] += basis[j] * s.z(i);
             for (std::size_t k = 0; k < n; ++k)
                 a[j][k] += basis[j] * basis[k];
         }
@@ -173,7 +175,7 @@ Parameters heightFit(const ScaledPoints &s, bool vertexRFitted) {
         throw ENotConcave();
     // Points this flat give an f past what is printed before the descent could lose
     // its curvature to rounding.
-    requireShort(s.scale / (4.0L * c2), box::points);
+    requireShort(s.scale() / (4.0L * c2), box::points);
     return {c2, c[0] - c1 * c1 / (4 * c2), -c1 / (2 * c2), 0};
 }
 
@@ -246,7 +248,7 @@ Parameters standardDeviations(const ScaledPoints &s, const Parameters &q, const 
     if (!factor)
         throw EFarApart("");
     const SmallVector inverse = inverseDiagonal(*factor, fitted.count);
-    const double variance = e.rss / static_cast<double>(s.r.size() - fitted.count);
+    const double variance = e.rss / static_cast<double>(s.size() - fitted.count);
     Parameters sd{};
     for (std::size_t a = 0; a < fitted.count; ++a)
         sd[fitted.index[a]] = std::sqrt(inverse[a] * variance);
@@ -255,9 +257,9 @@ Parameters standardDeviations(const ScaledPoints &s, const Parameters &q, const 
 
 void measureErrors(const ScaledPoints &s, const Parameters &q, ProfileFit &fit) {
     long double normalSquares = 0, effectiveSquares = 0, largestU = 0, largest = 0;
-    const long double toMm = 10.0L * s.scale;
-    for (std::size_t i = 0; i < s.r.size(); ++i) {
-        const Residual res = residualOf(q, s.r[i], s.z[i]);
+    const long double toMm = 10.0L * s.scale();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const Residual res = residualOf(q, s.r(i), s.z(i));
         const double halfAngleTan = 2 * q[curvature] * res.foot; // tan(psi / 2)
         const long double normal = res.distance * toMm;
         const long double effective = normal / std::sqrt(1 + halfAngleTan * halfAngleTan);
@@ -267,11 +269,11 @@ void measureErrors(const ScaledPoints &s, const Parameters &q, ProfileFit &fit) 
         largestU = std::max(largestU, static_cast<long double>(std::fabs(res.foot)));
         fit.errors.push_back({finiteResult(normal), finiteResult(effective)});
     }
-    const auto n = static_cast<long double>(s.r.size());
+    const auto n = static_cast<long double>(s.size());
     fit.rmsNormalMm = finiteResult(std::sqrt(normalSquares / n));
     fit.maxNormalMm = finiteResult(largest);
     fit.rmsEffectiveMm = finiteResult(std::sqrt(effectiveSquares / n));
-    fit.diameterCm = finiteResult(2 * largestU * s.scale);
+    fit.diameterCm = finiteResult(2 * largestU * s.scale());
 }
 
 // Points on both sides of r = 0, or on one side with their lowest inside their
@@ -308,16 +310,16 @@ ProfileFit fitProfile(std::span<const MeasuredPoint> points, bool fitTilt, int m
         throw ENotConcave();
     const Parameters sd = standardDeviations(s, q, fitted);
 
-    const long double scale = s.scale;
+    const long double scale = s.scale();
     const long double k = q[curvature];
     ProfileFit fit{};
     fit.points = points.size();
     fit.parameters = fitted.count;
     fit.focalLengthCm = finiteResult(scale / (4 * k));
     fit.focalLengthSdCm = finiteResult(scale * sd[curvature] / (4 * k * k));
-    fit.vertexRCm = finiteResult(scale * q[vertexR] + s.rOrigin);
+    fit.vertexRCm = finiteResult(scale * q[vertexR] + static_cast<double>(s.rOrigin));
     fit.vertexRSdCm = finiteResult(scale * sd[vertexR]);
-    fit.vertexZCm = finiteResult(scale * q[vertexZ] + s.zOrigin);
+    fit.vertexZCm = finiteResult(scale * q[vertexZ] + static_cast<double>(s.zOrigin));
     fit.axisTiltDeg = finiteResult(degreesFrom(q[tilt]));
     fit.axisTiltSdDeg = finiteResult(degreesFrom(sd[tilt]));
     measureErrors(s, q, fit);

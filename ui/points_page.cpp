@@ -5,7 +5,9 @@
 #include "measure/measure_text.h"
 #include "measure/points_file.h"
 #include "measure/wavelength.h"
+#include "ui/application.h"
 #include "ui/box_numbers.h"
+#include "ui/busy_cursor.h"
 #include "ui/page_parts.h"
 #include "ui/profile_drawing.h"
 #include "ui/value_list.h"
@@ -16,6 +18,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -46,11 +49,31 @@ const QString depthsChoice = QStringLiteral("z は直定規の下の深さ (中�
 const QString pointsHint =
     QStringLiteral("# r z (cm)、1 行に 1 点: 「r z」か「r,z」、小数点は「.」");
 
+// Pasted or dropped text that would make the points text larger than a points
+// file may be is refused before the editor takes it. A UTF-16 unit is at least
+// one byte of UTF-8, so that the count never refuses what the reader takes.
+class PointsEdit : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+  protected:
+    void insertFromMimeData(const QMimeData *source) override {
+        const qsizetype kept =
+            document()->characterCount() - 1 - textCursor().selectedText().size();
+        if (source->hasText() &&
+            kept + source->text().size() > static_cast<qsizetype>(orvessa::mostPointsBytes)) {
+            TApplication::showException(orvessa::pointsTextTooLarge());
+            return;
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
 } // namespace
 
 PointsPage::PointsPage(QWidget *parent, DishBoxes boxes)
     : QWidget(parent), boxes_(std::move(boxes)) {
-    pointsText = new QPlainTextEdit(this);
+    pointsText = new PointsEdit(this);
     pointsText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     pointsText->setPlaceholderText(pointsHint);
     pointsText->setAccessibleName(QStringLiteral("実測点"));
@@ -104,7 +127,9 @@ void PointsPage::calculateThisDish() {
 }
 
 // The frequency is judged first, as --fit judges --ghz before it reads the file.
+// A million points take a second to read and fit: the wait cursor says so.
 orvessa::ProfileFit PointsPage::fitted() {
+    const BusyCursor busy;
     values->blank();
     drawing->clear();
     // A blank box is a frequency not given, as --fit without --ghz: no Ruze loss.
@@ -146,6 +171,7 @@ void PointsPage::openFile() {
 }
 
 void PointsPage::loadFile(const QString &path) {
+    const BusyCursor busy;
     pointsText->setPlainText(QString::fromStdString(orvessa::readPointsText(path.toStdString())));
     refresh();
 }

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -167,9 +169,45 @@ TEST_P(FileOutputInterrupted, LeavesTheFolderAsItWasAndEndsAsItWouldHave) {
 
 void noteTheSignal(int) {}
 
+constexpr int failedAsAWrite = 2;
+
+// At SIGXFSZ's default a write past the file-size limit would end the process with
+// the temporary left: it fails as a write instead, naming the reason.
+[[noreturn]] void writePastTheLimit(const std::filesystem::path &target) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        _exit(3);
+    limit.rlim_cur = heldAt;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        _exit(3);
+    try {
+        orvessa::writeFileWhole(target, std::string(4 * heldAt, 'x'));
+    } catch (const orvessa::EFileWriteError &error) {
+        const bool saysWhy = std::string_view(error.what()).ends_with(std::strerror(EFBIG));
+        _exit(saysWhy ? failedAsAWrite : 4);
+    }
+    _exit(0);
+}
+
+TEST(FileOutputSignals, AWritePastTheFileSizeLimitFailsAndLeavesTheFolder) {
+    ScratchFolder folder;
+    const auto target = folder / "dish.pdf";
+    writeDirectly(target, earlier);
+    const auto before = entriesOf(folder.path());
+    const pid_t child = fork();
+    if (child == 0)
+        writePastTheLimit(target);
+    const int status = statusAtTheEnd(child);
+    ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), failedAsAWrite);
+    EXPECT_EQ(entriesOf(folder.path()), before);
+    EXPECT_EQ(readWhole(target), earlier);
+}
+
 TEST(FileOutputSignals, TheEarlierDispositionsReturnAfterTheWrite) {
     const std::pair<int, void (*)(int)> dispositions[] = {
-        {SIGINT, SIG_DFL}, {SIGTERM, noteTheSignal}, {SIGHUP, SIG_IGN}};
+        {SIGINT, SIG_DFL}, {SIGTERM, noteTheSignal}, {SIGHUP, SIG_IGN}, {SIGXFSZ, SIG_DFL}};
     std::vector<void (*)(int)> before;
     for (const auto &[signal, handler] : dispositions)
         before.push_back(std::signal(signal, handler));

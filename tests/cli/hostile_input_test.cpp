@@ -3,6 +3,7 @@
 #include "tests/builder/scratch_folder.h"
 #include "tests/cli/calc_process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -271,6 +272,97 @@ TEST(Cli, AWritePastTheFileSizeLimitLeavesTheEarlierFile) {
     for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
         left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"lim.pdf"});
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    std::string error;
+    std::string usage = "usage: orvessa-calc [--summary"; // how the usage line begins
+};
+
+void PrintTo(const UsageCase &c, std::ostream *out) {
+    for (const std::string &arg : c.args)
+        *out << arg << ' ';
+}
+
+class UsageRefusal : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageRefusal, NamesTheOptionAndShowsTheUsage) {
+    const CalcRun run = runCalc(GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::size_t end = run.err.find('\n');
+    EXPECT_EQ(run.err.substr(0, end), "orvessa-calc: " + GetParam().error);
+    EXPECT_EQ(run.err.substr(end + 1).rfind(GetParam().usage, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+}
+
+const std::vector<std::string> dish{"100", "0.4", "10", "55", "10"};
+
+std::vector<std::string> withDish(std::vector<std::string> options) {
+    options.insert(options.end(), dish.begin(), dish.end());
+    return options;
+}
+
+const std::string measuredUsage = "usage: orvessa-calc --measured DIAMETER_CM DEPTH_CM\n";
+const std::string offsetUsage =
+    "usage: orvessa-calc --offset [--feed FEED | --feed-curve] WIDTH_CM HEIGHT_CM DEPTH_CM\n";
+const std::string fitUsage =
+    "usage: orvessa-calc --fit FILE [--ghz GHZ] [--tilt] [--depths] [--csv]\n";
+
+const UsageCase usageRefusals[] = {
+    // Every option once.
+    {withDish({"--summary", "--feed", "q=2", "--feed", "q=3"}), "--feed is given twice"},
+    {withDish({"--csv", "--petals", "12", "--hub", "5", "--hub", "6"}), "--hub is given twice"},
+    {withDish({"--csv", "--petals", "12", "--margin", "5", "--margin=6"}),
+     "--margin is given twice"},
+    {withDish({"--template", "a.pdf", "--paper", "a4", "--paper", "letter"}),
+     "--paper is given twice"},
+    {{"--fit", "a.txt", "--fit", "b.txt"}, "--fit is given twice", fitUsage},
+    {{"--fit", "a.txt", "--ghz", "10", "--ghz", "11"}, "--ghz is given twice", fitUsage},
+    {withDish({"--summary", "--summary"}), "--summary is given twice"},
+    {withDish({"--csv", "--csv"}), "--csv is given twice"},
+    {{"--offset", "--offset", "46", "50", "4.3"}, "--offset is given twice", offsetUsage},
+    {{"--fit", "a.txt", "--tilt", "--tilt"}, "--tilt is given twice", fitUsage},
+    {{"--fit", "a.txt", "--csv", "--csv"}, "--csv is given twice", fitUsage},
+    // An option is never another's value.
+    {{"--fit", "--csv"}, "--fit needs a value FILE"},
+    {{"--fit=--csv"}, "--fit needs a value FILE"},
+    {withDish({"--template", "--csv"}), "--template needs a value FILE"},
+    {withDish({"--feed", "--summary"}), "--feed needs a value FEED"},
+    // The conflict that there is.
+    {{"--offset", "--feed", "bw10=80", "--feed-curve", "46", "50", "4.3"},
+     "--feed and --feed-curve exclude each other",
+     offsetUsage},
+    {{"--fit", "a.txt", "--csv", "--ghz", "10"}, "--ghz and --csv exclude each other", fitUsage},
+    {{"--depths", "--measured", "100", "15"}, "--depths goes with --fit", measuredUsage},
+    // One rule for blanks around a value.
+    {withDish({"--csv", "--petals", "12 "}),
+     "--petals takes its value without blanks around it, not '12 '"},
+    {withDish({"--summary", "--feed", " q=2"}),
+     "--feed takes its value without blanks around it, not ' q=2'"},
+    {withDish({"--summary", "--feed", "q=2 "}),
+     "--feed takes its value without blanks around it, not 'q=2 '"},
+    {withDish({"--csv", "--petals", "99999999999999999999"}),
+     "--petals takes a whole number from 3 to 360, not 99999999999999999999"},
+    {withDish({"--csv", "--petals", "-12"}),
+     "--petals takes a whole number from 3 to 360, not -12"},
+    // A mode's own usage line.
+    {{"--measured", "100"}, "--measured takes DIAMETER_CM DEPTH_CM", measuredUsage},
+    {{"--offset", "46", "50"}, "--offset takes WIDTH_CM HEIGHT_CM DEPTH_CM", offsetUsage},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, UsageRefusal, testing::ValuesIn(usageRefusals));
+
+// A sign and leading zeros are taken as in the five values.
+TEST(Cli, APetalCountReadsAsANumberOfTheFive) {
+    const CalcRun plain = runCalc(withDish({"--csv", "--petals", "12"}));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (const char *count : {"+12", "012"}) {
+        const CalcRun run = runCalc(withDish({"--csv", "--petals", count}));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, plain.out) << count;
+    }
 }
 
 } // namespace
