@@ -184,8 +184,9 @@ TEST_P(Refusal, IsOneLineAndNothingOnStandardOutput) {
     EXPECT_EQ(run.out, "");
     const std::string firstLine = run.err.substr(0, run.err.find('\n') + 1);
     EXPECT_EQ(firstLine, GetParam().error + "\n");
-    if (GetParam().status == 1)
+    if (GetParam().status == 1) {
         EXPECT_EQ(firstLine, run.err);
+    }
 }
 
 std::string exactWithAFarPoint() {
