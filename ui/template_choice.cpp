@@ -1,5 +1,7 @@
 #include "ui/template_choice.h"
 
+#include "ui/application.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -32,12 +34,12 @@ QDoubleSpinBox *lengthBox(double value, int decimals, double most, const QString
 } // namespace
 
 TemplateChoiceDialog::TemplateChoiceDialog(const TemplateChoice &initial, const QString &title,
-                                           QWidget *parent)
+                                           const orvessa::DishDesign &design, QWidget *parent)
     : QDialog(parent), profile_(new QRadioButton(QStringLiteral("断面"))),
       petals_(new QRadioButton(QStringLiteral("花弁"))), count_(new QSpinBox),
       hub_(lengthBox(initial.request.hubRadiusCm, 2, widestHubCm, QStringLiteral("cm"))),
       margin_(lengthBox(initial.request.marginMm, 1, widestMarginMm, QStringLiteral("mm"))),
-      flat_(new QCheckBox(QStringLiteral("平板"))) {
+      flat_(new QCheckBox(QStringLiteral("平板"))), design_(design) {
     setWindowTitle(title);
     profile_->setObjectName(QStringLiteral("profileChoice"));
     petals_->setObjectName(QStringLiteral("petalChoice"));
@@ -83,8 +85,22 @@ TemplateChoice TemplateChoiceDialog::choice() const {
              .shape = flat_->isChecked() ? orvessa::PetalShape::flat : orvessa::PetalShape::gore}};
 }
 
-std::optional<TemplateChoice> askTemplateChoice(QWidget &parent, const QString &title) {
-    TemplateChoiceDialog dialog(lastChoice(), title, &parent);
+void TemplateChoiceDialog::accept() {
+    const TemplateChoice chosen = choice();
+    if (chosen.petals) {
+        try {
+            orvessa::PetalPattern(design_, chosen.request);
+        } catch (const std::exception &error) {
+            TApplication::showException(error);
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+std::optional<TemplateChoice> askTemplateChoice(QWidget &parent, const QString &title,
+                                                const orvessa::DishDesign &design) {
+    TemplateChoiceDialog dialog(lastChoice(), title, design, &parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     lastChoice() = dialog.choice();

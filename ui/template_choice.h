@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builder/dish_design.h"
 #include "builder/petal_pattern.h"
 
 #include <QDialog>
@@ -26,10 +27,15 @@ class TemplateChoiceDialog : public QDialog {
     Q_OBJECT
 
   public:
-    // Titled with what is done with the template: saved or printed.
-    TemplateChoiceDialog(const TemplateChoice &initial, const QString &title, QWidget *parent);
+    // Titled with what is done with the template: saved or printed. A petal that
+    // cannot be laid out on `design` is refused at OK, in the error box, with the
+    // dialog left open.
+    TemplateChoiceDialog(const TemplateChoice &initial, const QString &title,
+                         const orvessa::DishDesign &design, QWidget *parent);
 
     TemplateChoice choice() const;
+
+    void accept() override;
 
   private:
     void showPetalFields();
@@ -40,8 +46,10 @@ class TemplateChoiceDialog : public QDialog {
     QDoubleSpinBox *hub_;
     QDoubleSpinBox *margin_;
     QCheckBox *flat_;
+    const orvessa::DishDesign &design_;
 };
 
 // Asks, starting from the last answer given while the program runs, and keeps the
 // new one; nothing when the user cancels.
-std::optional<TemplateChoice> askTemplateChoice(QWidget &parent, const QString &title);
+std::optional<TemplateChoice> askTemplateChoice(QWidget &parent, const QString &title,
+                                                const orvessa::DishDesign &design);

@@ -49,7 +49,7 @@ orvessa::TemplateDrawing drawingOf(const orvessa::DishDesign &design,
 
 void printTemplate(QWidget &parent, const DesignOfInputs &designOfInputs) {
     const orvessa::DishDesign design = designOfInputs();
-    const std::optional<TemplateChoice> choice = askTemplateChoice(parent, printTitle);
+    const std::optional<TemplateChoice> choice = askTemplateChoice(parent, printTitle, design);
     if (!choice)
         return;
     orvessa::TemplateDrawing drawing = drawingOf(design, *choice);
@@ -127,7 +127,7 @@ bool mayWrite(QWidget &parent, const QString &confirmed, const QString &file) {
 
 void saveTemplate(QWidget &parent, const DesignOfInputs &designOfInputs) {
     const orvessa::DishDesign design = designOfInputs();
-    const std::optional<TemplateChoice> choice = askTemplateChoice(parent, saveTitle);
+    const std::optional<TemplateChoice> choice = askTemplateChoice(parent, saveTitle, design);
     if (!choice)
         return;
     QFileDialog dialog(&parent, saveTitle);

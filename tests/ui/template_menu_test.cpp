@@ -279,19 +279,37 @@ class TemplateMenuTest : public QObject {
         QVERIFY(QDir(folder->path()).isEmpty());
     }
 
-    void refusesAHubBeyondTheRimInTheErrorBox() {
-        answerChoice = choosePetals(12, 60, 0, false);
+    // Refused at the choice's OK, before any file is asked for; the choice stays open.
+    void refusesAHubBeyondTheRimInTheChoice() {
+        int refusedOpen = 0;
+        answerChoice = [&refusedOpen](TemplateChoiceDialog &dialog) {
+            choosePetals(12, 60, 0, false)(dialog);
+            if (dialog.isVisible()) {
+                ++refusedOpen;
+                dialog.reject();
+            }
+        };
         setInputs(*form, {"100", "0.5", "5", "50", "2.401"});
-        bool seen = false;
-        whenOpen<QFileDialog>(saveAs(folder->path(), svgFilter, QStringLiteral("petal")), seen);
+        // A timer of this test's own: whenOpen's would outlive it, waiting for a
+        // file dialog that never comes.
+        bool asked = false;
+        QTimer fileWatch;
+        QObject::connect(&fileWatch, &QTimer::timeout, [&asked] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->reject();
+            }
+        });
+        fileWatch.start(10);
         ShownBox box;
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&box] { closeBoxNoting(box); });
         closer.start(0);
         QVERIFY(chooseListEntry(*form, saveEntry));
-        QVERIFY(seen);
+        QVERIFY(!asked);
+        QCOMPARE(refusedOpen, 1);
         QCOMPARE(box.count, 1);
-        QVERIFY2(box.text.contains(QStringLiteral("--hub")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("ハブの半径")), qPrintable(box.text));
         QVERIFY(QDir(folder->path()).isEmpty());
     }
 
