@@ -254,7 +254,7 @@ TEST(Feed, GoesWithTheSummaryOrTheOffsetDishOnly) {
         const CalcRun run = runCalc(arguments(options, dish));
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(split(run.err, '\n').at(0),
-                  "orvessa-calc: --feed goes with --summary or --offset");
+                  "orvessa-calc: --feed goes with --summary, --offset, --pattern or --pattern-curve");
     }
     const CalcRun both = runCalc(arguments({"--summary", "--feed-curve"}, dish));
     EXPECT_EQ(both.status, 2);
