@@ -14,7 +14,7 @@ DishPattern patternOf(const Invocation &invocation) {
     const PatternOptions &given = invocation.pattern;
     const PatternRequest request{.feedQ = *invocation.feedQ,
                                  .blockageCm = given.blockageCm.value_or(0),
-                                 .strutCount = given.strutCount.value_or(0),
+                                 .strutCount = given.strutCount,
                                  .strutWidthMm = given.strutWidthMm,
                                  .defocusMm = given.defocusMm.value_or(0),
                                  .rmsMm = given.rmsMm.value_or(0)};

@@ -10,11 +10,11 @@ namespace orvessa {
 // the blocked radius, and crossed by struts whose shadows are strips from the blocked
 // radius to the rim.
 struct ApertureShape {
-    std::function<double(double)> field; // E(s), real
-    std::function<double(double)> phase; // φ(s) in radians; empty for none
-    double blockedRadius = 0;            // s of the central blockage, below 1
-    double strutShadow = 0;              // N w / (2π a): the struts' widths against the rim
-    double largestPhase = 0;             // a bound on |φ|, for the number of nodes
+    std::function<double(double)> field;      // E(s), real
+    std::function<double(double)> phase = {}; // φ(s) in radians; empty for none
+    double blockedRadius = 0;                 // s of the central blockage, below 1
+    double strutShadow = 0;                   // N w / (2π a): the struts' widths against the rim
+    double largestPhase = 0;                  // a bound on |φ|, for the number of nodes
 };
 
 // The far field of the aperture, F(u) = ∫_b^1 E e^(jφ) J0(u s) (s - σ) ds with u = k a

@@ -28,8 +28,8 @@ constexpr double toleratedLossDb = 0.1;
 
 // The dish as the aperture integrals see it.
 struct Geometry {
-    double rimHalfAngle; // ψ0
-    double halfTan;      // tan(ψ0 / 2) = D / (4 f)
+    long double rimHalfAngle; // ψ0, as the feed model takes it
+    double halfTan;           // tan(ψ0 / 2) = D / (4 f)
     double q;
     double ka;
     double wavenumber; // k, per m
@@ -38,8 +38,7 @@ struct Geometry {
 Geometry geometryOf(const DishDesign &dish, double q) {
     const long double rim = primeFocusRimHalfAngle(dish.focalRatio);
     const double k = 2 * std::numbers::pi / dish.wavelengthM;
-    return {static_cast<double>(rim), 1 / (4 * dish.focalRatio), q,
-            k * dish.diameterCm / (2 * cmPerM), k};
+    return {rim, 1 / (4 * dish.focalRatio), q, k * dish.diameterCm / (2 * cmPerM), k};
 }
 
 // 1 - cos ψ at the aperture radius s, from tan(ψ/2) = s tan(ψ0/2).
@@ -71,7 +70,7 @@ ApertureShape requestedShape(const DishDesign &dish, const PatternRequest &reque
                              const Geometry &g) {
     const double radiusM = dish.diameterCm / (2 * cmPerM);
     return shapeOf(g, request.blockageCm / dish.diameterCm,
-                   request.strutCount * request.strutWidthMm / mmPerM /
+                   request.strutCount.value_or(0) * request.strutWidthMm / mmPerM /
                        (2 * std::numbers::pi * radiusM),
                    request.defocusMm / mmPerM);
 }
@@ -80,7 +79,8 @@ ApertureShape requestedShape(const DishDesign &dish, const PatternRequest &reque
 ApertureShape checkedShape(const DishDesign &dish, const PatternRequest &request) {
     const Geometry g = geometryOf(dish, request.feedQ);
     illuminate(g.rimHalfAngle, request.feedQ);
-    checkPatternRequest(request, dish.diameterCm, g.rimHalfAngle, dish.wavelengthM);
+    checkPatternRequest(request, dish.diameterCm, static_cast<double>(g.rimHalfAngle),
+                        dish.wavelengthM);
     return requestedShape(dish, request, g);
 }
 

@@ -19,9 +19,10 @@ void checkBlockage(double blockageCm, double diameterCm) {
         throw EPatternRequest("ブロッキングの直径 (--blockage) ", " 0 以上で皿の直径未満");
 }
 
-void checkStruts(int count, double widthMm, double diameterCm) {
-    if (count == 0)
+void checkStruts(std::optional<int> given, double widthMm, double diameterCm) {
+    if (!given)
         return;
+    const int count = *given;
     if (count < 1 || count > mostStruts)
         throw EPatternRequest("支柱の数 (--struts) ",
                               " 1 から " + std::to_string(mostStruts) + " まで");

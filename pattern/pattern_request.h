@@ -8,7 +8,7 @@ namespace orvessa {
 struct PatternRequest {
     double feedQ;          // the feed's cos^q power pattern
     double blockageCm = 0; // --blockage: the feed's or its housing's diameter
-    int strutCount = 0;    // --struts N,WIDTH_MM
+    std::optional<int> strutCount = std::nullopt; // --struts N,WIDTH_MM
     double strutWidthMm = 0;
     double defocusMm = 0; // --defocus: the feed along the axis, either way
     double rmsMm = 0;     // --rms: the surface's effective RMS error

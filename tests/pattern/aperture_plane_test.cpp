@@ -174,10 +174,11 @@ TEST(Blockage, IsTheShareOfTheFieldTheFeedAndItsStrutsShade) {
     for (const Case &c : cases) {
         const DishDesign dish = designOf(c.texts);
         const double q = bestQ(dish);
-        const DishPattern pattern(dish, {.feedQ = q,
-                                         .blockageCm = c.feedCm,
-                                         .strutCount = c.struts,
-                                         .strutWidthMm = c.widthMm});
+        const DishPattern pattern(dish,
+                                  {.feedQ = q,
+                                   .blockageCm = c.feedCm,
+                                   .strutCount = c.struts ? std::optional(c.struts) : std::nullopt,
+                                   .strutWidthMm = c.widthMm});
         const double plane =
             planeBlockageLossDb(LitDish::of(dish, q), c.feedCm / 200, c.struts, c.widthMm / 1000);
         EXPECT_NEAR(pattern.figures().blockageLossDb, plane, 0.002) << c.texts[0];
