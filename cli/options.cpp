@@ -124,7 +124,7 @@ const Option options[] = {
              return "--paper takes a4 or letter, not " + std::string(paper);
          return std::string();
      }},
-    {"--feed", "FEED", "with --summary, --offset or --pattern: q=Q, bw10=DEG or bw3=DEG",
+    {"--feed", "FEED", "q=Q, bw10=DEG or bw3=DEG (--summary, --offset, --pattern)",
      [](Invocation &invocation, std::string_view given) {
          FeedReading feed = readFeedOption(given, localeDecimalSeparator());
          if (feed.error.empty())
