@@ -1,16 +1,18 @@
 #include "pattern/lobe_search.h"
 
 #include <cmath>
-#include <vector>
 
 namespace orvessa {
 
 namespace {
 
-constexpr int refinements = 80;
+// Each halves the bracket, to the last bits of a double after about 50.
+constexpr int bisections = 56;
+// Each shrinks it by 0.618.
+constexpr int goldenSections = 72;
 
 double crossing(const std::function<double(double)> &p, double level, double low, double high) {
-    for (int i = 0; i < refinements && low < high; ++i) {
+    for (int i = 0; i < bisections && low < high; ++i) {
         const double middle = (low + high) / 2;
         (p(middle) > level ? low : high) = middle;
     }
@@ -24,7 +26,7 @@ double leastOf(const std::function<double(double)> &f, double low, double high) 
     double right = low + shrink * (high - low);
     double leftValue = f(left);
     double rightValue = f(right);
-    for (int i = 0; i < refinements; ++i) {
+    for (int i = 0; i < goldenSections; ++i) {
         if (leftValue < rightValue) {
             high = right;
             right = left;
@@ -57,53 +59,54 @@ class LobeScan {
 
     const std::function<double(double)> &p_;
     double step_;
-    std::vector<double> xs_, values_;
+    int taken_ = 0;
+    double axis_ = 0, before_ = 0, last_ = 0; // p on the axis and at the two latest samples
+    double lastX_ = 0;
     Lobes lobes_{};
     bool half_ = false, tenth_ = false, done_ = false;
     int minima_ = 0, sidelobes_ = 0;
 };
 
 bool LobeScan::take(double x, double value) {
-    const std::size_t n = xs_.size();
-    if (n > 0 && !tenth_) {
-        if (value > values_[0] * (1 + 1e-9))
+    if (taken_ == 0) {
+        axis_ = value;
+    } else if (!tenth_) {
+        if (value > axis_ * (1 + 1e-9))
             return false;
         if (!half_ && value <= 0.5) {
-            lobes_.halfPower = crossing(p_, 0.5, xs_[n - 1], x);
+            lobes_.halfPower = crossing(p_, 0.5, lastX_, x);
             half_ = true;
         }
         if (value <= 0.1) {
-            lobes_.tenthPower = crossing(p_, 0.1, xs_[n - 1], x);
+            lobes_.tenthPower = crossing(p_, 0.1, lastX_, x);
             tenth_ = true;
         }
-    } else if (n > 1 && tenth_) {
-        const double before = values_[n - 2], here = values_[n - 1];
-        if (before > here && here <= value)
-            takeExtreme(xs_[n - 1], true);
-        else if (before < here && here >= value)
-            takeExtreme(xs_[n - 1], false);
+    } else if (taken_ > 1) {
+        if (before_ > last_ && last_ <= value)
+            takeExtreme(lastX_, true);
+        else if (before_ < last_ && last_ >= value)
+            takeExtreme(lastX_, false);
     }
-    xs_.push_back(x);
-    values_.push_back(value);
+    before_ = last_;
+    last_ = value;
+    lastX_ = x;
+    ++taken_;
     return true;
 }
 
+// Only the first null and the first sidelobe are refined; the rest are counted.
 void LobeScan::takeExtreme(double x, bool minimum) {
     const double low = x - step_, high = x + step_;
     if (minimum) {
-        const double at = leastOf(p_, low, high);
         if (minima_++ == 0)
-            lobes_.firstNull = at;
+            lobes_.firstNull = leastOf(p_, low, high);
         else if (sidelobes_ >= 3) {
-            lobes_.end = at;
+            lobes_.end = x;
             done_ = true;
         }
-    } else if (minima_ > 0) {
-        const double at = leastOf([this](double y) { return -p_(y); }, low, high);
-        if (sidelobes_++ == 0) {
-            lobes_.firstSidelobe = at;
-            lobes_.firstSidelobeLevel = p_(at);
-        }
+    } else if (minima_ > 0 && sidelobes_++ == 0) {
+        lobes_.firstSidelobe = leastOf([this](double y) { return -p_(y); }, low, high);
+        lobes_.firstSidelobeLevel = p_(lobes_.firstSidelobe);
     }
 }
 

@@ -12,7 +12,7 @@ struct Lobes {
     double firstNull;          // the first minimum beyond that
     double firstSidelobe;      // the maximum after it
     double firstSidelobeLevel; // p there
-    double end;                // the minimum after the third sidelobe, or the limit
+    double end;                // the sampled minimum after the third sidelobe, or the limit
 };
 
 // Samples p every step from 0 to limit and refines each landmark between its samples:
