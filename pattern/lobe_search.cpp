@@ -1,5 +1,7 @@
 #include "pattern/lobe_search.h"
 
+#include "builder/golden_section.h"
+
 #include <cmath>
 
 namespace orvessa {
@@ -8,38 +10,11 @@ namespace {
 
 // Each halves the bracket, to the last bits of a double after about 50.
 constexpr int bisections = 56;
-// Each shrinks it by 0.618.
-constexpr int goldenSections = 72;
 
 double crossing(const std::function<double(double)> &p, double level, double low, double high) {
     for (int i = 0; i < bisections && low < high; ++i) {
         const double middle = (low + high) / 2;
         (p(middle) > level ? low : high) = middle;
-    }
-    return (low + high) / 2;
-}
-
-// The x of the least value of f on [low, high], which has one there.
-double leastOf(const std::function<double(double)> &f, double low, double high) {
-    const double shrink = (std::sqrt(5.0) - 1) / 2;
-    double left = high - shrink * (high - low);
-    double right = low + shrink * (high - low);
-    double leftValue = f(left);
-    double rightValue = f(right);
-    for (int i = 0; i < goldenSections; ++i) {
-        if (leftValue < rightValue) {
-            high = right;
-            right = left;
-            rightValue = leftValue;
-            left = high - shrink * (high - low);
-            leftValue = f(left);
-        } else {
-            low = left;
-            left = right;
-            leftValue = rightValue;
-            right = low + shrink * (high - low);
-            rightValue = f(right);
-        }
     }
     return (low + high) / 2;
 }
@@ -99,13 +74,13 @@ void LobeScan::takeExtreme(double x, bool minimum) {
     const double low = x - step_, high = x + step_;
     if (minimum) {
         if (minima_++ == 0)
-            lobes_.firstNull = leastOf(p_, low, high);
+            lobes_.firstNull = argumentOfMaximum([this](double y) { return -p_(y); }, low, high);
         else if (sidelobes_ >= 3) {
             lobes_.end = x;
             done_ = true;
         }
     } else if (minima_ > 0 && sidelobes_++ == 0) {
-        lobes_.firstSidelobe = leastOf([this](double y) { return -p_(y); }, low, high);
+        lobes_.firstSidelobe = argumentOfMaximum(p_, low, high);
         lobes_.firstSidelobeLevel = p_(lobes_.firstSidelobe);
     }
 }

@@ -1,7 +1,6 @@
 // --pattern and --pattern-curve through the real program, against the worked examples
 // builders quote and read back as a spreadsheet would.
-#include "tests/cli/calc_process.h"
-#include "tests/cli/text_checks.h"
+#include "tests/cli/spreadsheet_rows.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -129,12 +128,7 @@ TEST(PatternCurve, IsThePatternFromTheAxisPastTheThirdSidelobe) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(everyLineEndsInCrLf(run.out));
-    const std::string path = writeTemporary(run.out);
-    const CalcRun read =
-        runProgram("/usr/bin/python3", {ORVESSA_CSV_READER, path}, {}, Stdout::captured);
-    std::remove(path.c_str());
-    ASSERT_EQ(read.status, 0) << read.err;
-    const std::vector<std::string> rows = split(read.out, '\n');
+    const std::vector<std::string> rows = spreadsheetRows(run.out);
     ASSERT_GT(rows.size(), 100u);
     EXPECT_EQ(rows[0], "angle_deg\trelative_db\tgain_dbi");
     std::vector<double> angles, levels;
