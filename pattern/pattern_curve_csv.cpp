@@ -36,17 +36,24 @@ double patternCurveStepDeg(double beamwidth3Deg) {
     return curveStepOf(beamwidth3Deg).degrees;
 }
 
+std::vector<PatternCurvePoint> patternCurve(const DishPattern &pattern) {
+    const double step = patternCurveStepDeg(pattern.figures().beamwidth3Deg);
+    const long rows =
+        std::min(std::lround(std::ceil(pattern.curveEndDeg() / step)), std::lround(90 / step));
+    std::vector<PatternCurvePoint> curve;
+    for (long i = 0; i <= rows; ++i)
+        curve.push_back({i * step, pattern.relativeDbAt(i * step)});
+    return curve;
+}
+
 void writePatternCurveCsv(std::ostream &out, const DishPattern &pattern) {
     constexpr std::array<std::string_view, 3> header{"angle_deg", "relative_db", "gain_dbi"};
     writeCsvRecord(out, header);
-    const CurveStep step = curveStepOf(pattern.figures().beamwidth3Deg);
-    const long rows = std::min(std::lround(std::ceil(pattern.curveEndDeg() / step.degrees)),
-                               std::lround(90 / step.degrees));
-    for (long i = 0; i <= rows; ++i) {
-        const double angle = i * step.degrees;
-        const double relative = pattern.relativeDbAt(angle);
-        const std::string fields[] = {fixedNumber(angle, step.decimals), shortestText(relative),
-                                      shortestText(relative + pattern.figures().gainDbi)};
+    const int decimals = curveStepOf(pattern.figures().beamwidth3Deg).decimals;
+    for (const PatternCurvePoint &point : patternCurve(pattern)) {
+        const std::string fields[] = {fixedNumber(point.angleDeg, decimals),
+                                      shortestText(point.relativeDb),
+                                      shortestText(point.relativeDb + pattern.figures().gainDbi)};
         const std::array<std::string_view, 3> record{fields[0], fields[1], fields[2]};
         writeCsvRecord(out, record);
     }

@@ -9,6 +9,7 @@
 #include "ui/application.h"
 #include "ui/box_numbers.h"
 #include "ui/feed_plot.h"
+#include "ui/pattern_panel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -100,8 +101,10 @@ FeedDialog::FeedDialog(QWidget &window, DesignOfInputs designOfInputs, QLineEdit
     body->addLayout(valueGrid());
     body->addWidget(plot, 1);
 
+    pattern = new PatternPanel(this);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
+    layout->addWidget(pattern, 1);
     layout->addWidget(new QLabel(modelLimits, this));
     layout->addWidget(buttonBox());
     blank();
@@ -166,6 +169,7 @@ void FeedDialog::blank() {
     for (QLabel *value : values_)
         value->clear();
     plot->clear();
+    pattern->clear();
 }
 
 void FeedDialog::refresh() {
@@ -187,6 +191,7 @@ void FeedDialog::refresh() {
                    {feed.beamwidth10Deg, 100 * feed.illumination.apertureEfficiency},
                    {feed.bestBeamwidth10Deg, 100 * feed.bestApertureEfficiency});
     expectedEfficiencyPct_ = numbers[std::size_t(FeedValue::expectedEfficiency)];
+    pattern->refresh(dish, q);
 }
 
 void FeedDialog::useEfficiency() {

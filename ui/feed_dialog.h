@@ -8,6 +8,7 @@
 #include <cstddef>
 
 class FeedPlot;
+class PatternPanel;
 class QComboBox;
 class QDialogButtonBox;
 class QGridLayout;
@@ -56,6 +57,7 @@ class FeedDialog : public QDialog {
     QLineEdit *feedValue;
     QLineEdit *otherLoss;
     FeedPlot *plot;
+    PatternPanel *pattern;
     QPushButton *calculate;
     QPushButton *useButton;
 
