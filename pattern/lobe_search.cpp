@@ -2,6 +2,7 @@
 
 #include "builder/golden_section.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvessa {

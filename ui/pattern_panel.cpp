@@ -2,7 +2,7 @@
 
 #include "calc/errors.h"
 #include "pattern/pattern_curve_csv.h"
-#include "pattern/pattern_errors.h"
+#include "pattern/strut_count.h"
 #include "ui/box_numbers.h"
 #include "ui/pattern_plot.h"
 
@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -68,15 +66,9 @@ double valueOf(const orvessa::PatternFigures &f, PatternValue value) {
     return f.beamDeviationFactor;
 }
 
-// An empty count box, or 0, is no struts; any other count must be whole.
+// An empty count box, or 0, is no struts.
 std::optional<int> strutsIn(const QLineEdit &box) {
-    const double count = box.text().trimmed().isEmpty() ? 0 : numberIn(box);
-    if (count == 0)
-        return std::nullopt;
-    if (count != std::floor(count))
-        throw orvessa::EPatternRequest("支柱の数 (--struts) ", "整数");
-    // Out of range either way, to be refused as the console refuses it.
-    return static_cast<int>(std::clamp(count, -1.0, 1000.0));
+    return orvessa::strutCountOf(box.text().trimmed().isEmpty() ? 0 : numberIn(box));
 }
 
 } // namespace
