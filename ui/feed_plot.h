@@ -1,10 +1,9 @@
 #pragma once
 
 #include "builder/feed_curve_csv.h"
+#include "ui/plot_frame.h"
 
 #include <QColor>
-#include <QRectF>
-#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -27,7 +26,7 @@ inline const QColor bestFeed{0xff, 0x7f, 0x0e};
 // The three efficiencies of feedCurve against the feed's -10 dB width, from 0 to
 // 100 %, with the chosen feed (a dot on the η_ap line and a dashed upright through
 // it) and the best feed (a square) marked. Empty until given a curve.
-class FeedPlot : public QWidget {
+class FeedPlot : public PlotFrame {
   public:
     explicit FeedPlot(QWidget *parent = nullptr);
 
@@ -37,11 +36,6 @@ class FeedPlot : public QWidget {
     // Where the marks' centres are drawn; none for a feed outside the curve's widths.
     std::optional<QPointF> chosenMarkCentre() const;
     std::optional<QPointF> bestMarkCentre() const;
-
-    // The rectangle the axes span, in the widget's coordinates.
-    QRectF plotArea() const;
-
-    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent *event) override;

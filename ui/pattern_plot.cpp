@@ -29,9 +29,7 @@ double tickStep(double span, int ticks) {
 
 } // namespace
 
-PatternPlot::PatternPlot(QWidget *parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+PatternPlot::PatternPlot(QWidget *parent) : PlotFrame(parent, axisMargins, {440, 280}) {}
 
 void PatternPlot::setPattern(std::vector<orvessa::PatternCurvePoint> curve, PatternMarks marks) {
     curve_ = std::move(curve);
@@ -42,14 +40,6 @@ void PatternPlot::setPattern(std::vector<orvessa::PatternCurvePoint> curve, Patt
 void PatternPlot::clear() {
     curve_.clear();
     update();
-}
-
-QSize PatternPlot::sizeHint() const {
-    return {440, 280};
-}
-
-QRectF PatternPlot::plotArea() const {
-    return QRectF(rect()).marginsRemoved(axisMargins);
 }
 
 QPointF PatternPlot::pointAt(double angleDeg, double levelDb) const {
@@ -89,32 +79,14 @@ void PatternPlot::paintEvent(QPaintEvent *) {
 }
 
 void PatternPlot::paintAxes(QPainter &painter) const {
-    const QRectF area = plotArea();
-    const QColor text = palette().text().color();
-    QColor grid = text;
-    grid.setAlphaF(0.15f);
-    const qreal lineHeight = fontMetrics().height();
-    for (double db = 0; db >= floorDb; db -= levelTickDb) {
-        const qreal y = pointAt(0, db).y();
-        painter.setPen(grid);
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        painter.setPen(text);
-        painter.drawText(QRectF(0, y - lineHeight / 2, area.left() - 4, lineHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 dB").arg(db));
-    }
+    std::vector<Tick> rows, columns;
+    for (double db = 0; db >= floorDb; db -= levelTickDb)
+        rows.push_back({pointAt(0, db).y(), QStringLiteral("%1 dB").arg(db)});
     const double last = curve_.back().angleDeg;
     const double step = tickStep(last, angleTicks);
-    for (int i = 0; i * step <= last; ++i) {
-        const qreal x = pointAt(i * step, 0).x();
-        painter.setPen(grid);
-        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-        painter.setPen(text);
-        painter.drawText(QRectF(x - 30, area.bottom() + 4, 60, lineHeight), Qt::AlignCenter,
-                         QStringLiteral("%1°").arg(i * step));
-    }
-    painter.drawText(QRectF(area.left(), area.bottom() + 4 + lineHeight, area.width(), lineHeight),
-                     Qt::AlignCenter, QStringLiteral("軸からの角度"));
-    painter.drawRect(area);
+    for (int i = 0; i * step <= last; ++i)
+        columns.push_back({pointAt(i * step, 0).x(), QStringLiteral("%1°").arg(i * step)});
+    paintFrame(painter, rows, columns, QStringLiteral("軸からの角度"));
 }
 
 void PatternPlot::paintCurve(QPainter &painter) const {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "pattern/pattern_curve_csv.h"
+#include "ui/plot_frame.h"
 
 #include <QColor>
-#include <QRectF>
-#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -26,7 +25,7 @@ inline const QColor sidelobe{0xd6, 0x27, 0x28};
 // The dish's pattern in dB against the angle off the axis, from 0 dB down to -50 dB,
 // with the -3 and -10 dB half-widths (a dot on the curve and a dashed upright) and the
 // first sidelobe (a square) marked. Empty until given a curve.
-class PatternPlot : public QWidget {
+class PatternPlot : public PlotFrame {
   public:
     static constexpr double floorDb = -50;
 
@@ -40,11 +39,7 @@ class PatternPlot : public QWidget {
     std::optional<QPointF> tenthPowerMarkCentre() const;
     std::optional<QPointF> sidelobeMarkCentre() const;
 
-    // The rectangle the axes span, in the widget's coordinates: 0° to the curve's last
-    // angle across, 0 dB to floorDb down.
-    QRectF plotArea() const;
-
-    QSize sizeHint() const override;
+    // Its axes span 0° to the curve's last angle across, 0 dB to floorDb down.
 
   protected:
     void paintEvent(QPaintEvent *event) override;

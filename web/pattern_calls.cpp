@@ -8,6 +8,7 @@
 #include "pattern/pattern_curve_csv.h"
 #include "pattern/pattern_summary_text.h"
 #include "pattern/strut_count.h"
+#include "web/feed_measures.h"
 #include "web/last_call.h"
 
 #include <emscripten/emscripten.h>
@@ -18,8 +19,6 @@
 namespace orvessa {
 
 namespace {
-
-constexpr std::array feedMeasures{FeedMeasure::q, FeedMeasure::beamwidth10Deg};
 
 // What stands in front of the dish, as the section's boxes give it: an empty box is
 // 0, as is a strut count of 0 (no struts).
@@ -53,48 +52,34 @@ DishPattern patternOf(const BoxTexts &dish, int measure, const char *feed,
     return DishPattern(designDish(dish[0], dish[1], dish[2], dish[3], dish[4]), request);
 }
 
-template <class Write>
-int runPatternCall(const BoxTexts &dish, int measure, const char *feed, const PatternBoxes &boxes,
-                   const char *separator, const Write &write) {
-    const std::array<std::string_view, 6> texts{dish[0], dish[1], dish[2], dish[3], dish[4], feed};
-    return runCall(texts, separator, [&] {
-        std::ostringstream out;
-        write(out, patternOf(dish, measure, feed, boxes, separator));
-        lastCall().text = out.str();
-    });
-}
-
 } // namespace
 
 } // namespace orvessa
 
 extern "C" {
 
-// measure: 0 for q, 1 for the -10 dB width; the rest are their boxes' texts.
+// measure: 0 for q, 1 for the -10 dB width; the rest are their boxes' texts. curve: 0
+// for --pattern's lines, 1 for --pattern-curve's CSV.
 EMSCRIPTEN_KEEPALIVE int orvessa_pattern(const char *diameter, const char *focalRatio,
                                          const char *step, const char *efficiency,
                                          const char *gigahertz, int measure, const char *feed,
                                          const char *blockage, const char *strutCount,
                                          const char *strutWidth, const char *defocus,
-                                         const char *rms, const char *separator) {
+                                         const char *rms, int curve, const char *separator) {
     using namespace orvessa;
-    return runPatternCall({diameter, focalRatio, step, efficiency, gigahertz}, measure, feed,
-                          {blockage, strutCount, strutWidth, defocus, rms}, separator,
-                          [](std::ostream &out, const DishPattern &pattern) {
-                              writePatternSummary(out, pattern.figures());
-                          });
-}
-
-EMSCRIPTEN_KEEPALIVE int orvessa_pattern_curve(const char *diameter, const char *focalRatio,
-                                               const char *step, const char *efficiency,
-                                               const char *gigahertz, int measure, const char *feed,
-                                               const char *blockage, const char *strutCount,
-                                               const char *strutWidth, const char *defocus,
-                                               const char *rms, const char *separator) {
-    using namespace orvessa;
-    return runPatternCall({diameter, focalRatio, step, efficiency, gigahertz}, measure, feed,
-                          {blockage, strutCount, strutWidth, defocus, rms}, separator,
-                          writePatternCurveCsv);
+    const BoxTexts dish{diameter, focalRatio, step, efficiency, gigahertz};
+    const std::array<std::string_view, 6> texts{diameter,   focalRatio, step,
+                                                efficiency, gigahertz,  feed};
+    return runCall(texts, separator, [&] {
+        const DishPattern pattern = patternOf(
+            dish, measure, feed, {blockage, strutCount, strutWidth, defocus, rms}, separator);
+        std::ostringstream out;
+        if (curve)
+            writePatternCurveCsv(out, pattern);
+        else
+            writePatternSummary(out, pattern.figures());
+        lastCall().text = out.str();
+    });
 }
 
 } // extern "C"
