@@ -43,7 +43,8 @@ std::string_view patternHelp() {
            "degrees, from the axis to just past the third sidelobe (or 90 degrees).\n"
            "Options out of range are refused naming the option (status 1): a blockage\n"
            "not under the diameter, 1 to 36 struts, narrower together than the rim's\n"
-           "circumference. On an error these modes print nothing.\n";
+           "circumference, shadows that take away all of the field. On an error these\n"
+           "modes print nothing.\n";
 }
 
 } // namespace orvessa

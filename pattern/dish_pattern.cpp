@@ -145,6 +145,9 @@ DishPattern::DishPattern(const DishDesign &dish, const PatternRequest &request)
         shape.largestPhase = 0;
         return shape;
     }();
+    // Shadows that take away more field than there is (C >= 1) have left the model.
+    if (!(ApertureSum(focused, 0).at(0).real() > 0))
+        throw EPatternRequest("給電と支柱の影 (--blockage, --struts) ", "開口の一部");
     const double blockage = axialPower(focused) / axialPower(whole);
     const double defocus = onAxis_ / axialPower(focused);
     const double ruzeDb = ruzeLossDb(request.rmsMm, dish.wavelengthM * mmPerM);

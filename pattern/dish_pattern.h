@@ -47,7 +47,8 @@ struct PatternFigures {
 // 2.517°; 10 mm off the focus costs 0.53 dB, 0.1 dB is lost at 4.4 mm (0.15 λ); BDF 0.818.
 class DishPattern {
   public:
-    // Raises what illuminate and checkPatternRequest raise, and EPatternUnresolved.
+    // Raises what illuminate and checkPatternRequest raise, EPatternRequest for shadows
+    // that take away all the field (C >= 1), and EPatternUnresolved.
     DishPattern(const DishDesign &dish, const PatternRequest &request);
 
     const PatternFigures &figures() const { return figures_; }
