@@ -135,7 +135,7 @@ const Option options[] = {
      [](Invocation &invocation, std::string_view) {
          return chooseMode(invocation, Mode::feedCurve);
      }},
-    {"--pattern", "", "with --feed: the dish's beam, gain and losses from its feed",
+    {"--pattern", "", "with --feed: the beam, gain and losses from the feed",
      [](Invocation &invocation, std::string_view) {
          return chooseMode(invocation, Mode::pattern);
      }},
