@@ -74,11 +74,22 @@ TEST_P(PlanePatterns, MatchTheIntegralOverTheAperturePlane) {
     EXPECT_NEAR(planeDb(f.beamwidth3Deg / 2), -10 * std::log10(2.0), 0.002);
     EXPECT_NEAR(planeDb(f.beamwidth10Deg / 2), -10, 0.002);
     EXPECT_NEAR(planeDb(f.firstSidelobeDeg), f.firstSidelobeDb, 0.002);
+    // The plane's own null and sidelobe, searched for near the pattern's, where the
+    // console's 0.001° needs them.
     const double near = f.beamwidth3Deg / 20;
-    for (const double side : {-near, near}) {
-        EXPECT_GT(planeDb(f.firstNullDeg + side), planeDb(f.firstNullDeg) + 0.01);
-        EXPECT_LT(planeDb(f.firstSidelobeDeg + side), planeDb(f.firstSidelobeDeg));
-    }
+    const auto lowestNear = [&](double degrees, double sign) {
+        double low = degrees - near, high = degrees + near;
+        for (int i = 0; i < 60; ++i) {
+            const double left = low + (high - low) / 3, right = high - (high - low) / 3;
+            if (sign * planeDb(left) < sign * planeDb(right))
+                high = right;
+            else
+                low = left;
+        }
+        return (low + high) / 2;
+    };
+    EXPECT_NEAR(lowestNear(f.firstNullDeg, 1), f.firstNullDeg, 2e-4 * f.firstNullDeg);
+    EXPECT_NEAR(lowestNear(f.firstSidelobeDeg, -1), f.firstSidelobeDeg, 2e-4 * f.firstSidelobeDeg);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pattern, PlanePatterns, testing::ValuesIn(planeCases));
