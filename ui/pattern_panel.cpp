@@ -28,6 +28,7 @@ const ValueRow valueRows[] = {
     {PatternValue::efficiency, "総合効率", "%", 2},
     {PatternValue::blockageLoss, "ブロッキング損失", "dB", 2},
     {PatternValue::defocusLoss, "焦点ずれ損失", "dB", 2},
+    {PatternValue::ruzeLoss, "鏡面の誤差による損失", "dB", 2},
     {PatternValue::beamwidth3, "-3 dB ビーム幅", "°", 3},
     {PatternValue::beamwidth10, "-10 dB ビーム幅", "°", 3},
     {PatternValue::firstNull, "第 1 ヌル (軸から)", "°", 3},
@@ -49,6 +50,8 @@ double valueOf(const orvessa::PatternFigures &f, PatternValue value) {
         return f.blockageLossDb;
     case PatternValue::defocusLoss:
         return f.defocusLossDb;
+    case PatternValue::ruzeLoss:
+        return f.ruzeLossDb;
     case PatternValue::beamwidth3:
         return f.beamwidth3Deg;
     case PatternValue::beamwidth10:
@@ -95,12 +98,14 @@ void PatternPanel::makeBoxes() {
     strutCount = new QLineEdit(QStringLiteral("0"), this);
     strutWidth = new QLineEdit(QStringLiteral("0"), this);
     defocus = new QLineEdit(QStringLiteral("0"), this);
-    for (QLineEdit *box : {blockage, strutCount, strutWidth, defocus})
+    rms = new QLineEdit(QStringLiteral("0"), this);
+    for (QLineEdit *box : {blockage, strutCount, strutWidth, defocus, rms})
         box->setFixedWidth(numberWidth);
     blockage->setAccessibleName(QStringLiteral("ブロッキングの直径 (cm)"));
     strutCount->setAccessibleName(QStringLiteral("支柱の数"));
     strutWidth->setAccessibleName(QStringLiteral("支柱の幅 (mm)"));
     defocus->setAccessibleName(QStringLiteral("焦点からの軸方向のずれ (mm)"));
+    rms->setAccessibleName(QStringLiteral("鏡面の誤差 RMS (mm)"));
 }
 
 // The boxes, then the figures.
@@ -118,6 +123,7 @@ QGridLayout *PatternPanel::valueGrid() {
     addRow(QStringLiteral("支柱の数"), strutCount, QString());
     addRow(QStringLiteral("支柱の幅"), strutWidth, QStringLiteral("mm"));
     addRow(QStringLiteral("焦点からの軸方向のずれ"), defocus, QStringLiteral("mm"));
+    addRow(QStringLiteral("鏡面の誤差 RMS"), rms, QStringLiteral("mm"));
     for (const ValueRow &shown : valueRows) {
         const QString caption = QString::fromUtf8(shown.caption);
         const QString unit = QString::fromUtf8(shown.unit);
@@ -153,7 +159,8 @@ void PatternPanel::showPatternOf(const orvessa::DishDesign &dish, double feedQ) 
                                               .blockageCm = numberIn(*blockage),
                                               .strutCount = strutsIn(*strutCount),
                                               .strutWidthMm = numberIn(*strutWidth),
-                                              .defocusMm = numberIn(*defocus)});
+                                              .defocusMm = numberIn(*defocus),
+                                              .rmsMm = numberIn(*rms)});
     const orvessa::PatternFigures &f = pattern.figures();
     for (const ValueRow &shown : valueRows)
         values_[std::size_t(shown.value)]->setText(

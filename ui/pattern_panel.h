@@ -18,6 +18,7 @@ enum class PatternValue : std::size_t {
     efficiency,
     blockageLoss,
     defocusLoss,
+    ruzeLoss,
     beamwidth3,
     beamwidth10,
     firstNull,
@@ -46,6 +47,7 @@ class PatternPanel : public QWidget {
     QLineEdit *strutCount;
     QLineEdit *strutWidth;
     QLineEdit *defocus;
+    QLineEdit *rms;
     PatternPlot *plot;
 
   private:

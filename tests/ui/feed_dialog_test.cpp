@@ -101,6 +101,7 @@ const std::pair<const char *, PatternValue> patternKeys[] = {
     {"pattern_efficiency_pct", PatternValue::efficiency},
     {"blockage_loss_db", PatternValue::blockageLoss},
     {"defocus_loss_db", PatternValue::defocusLoss},
+    {"ruze_loss_db", PatternValue::ruzeLoss},
     {"bw3_deg", PatternValue::beamwidth3},
     {"bw10_deg", PatternValue::beamwidth10},
     {"first_null_deg", PatternValue::firstNull},
@@ -293,11 +294,12 @@ class FeedDialogTest : public QObject {
         panel.strutCount->setText(QStringLiteral("3"));
         panel.strutWidth->setText(QStringLiteral("10"));
         panel.defocus->setText(QStringLiteral("10"));
+        panel.rms->setText(local(QStringLiteral("0.5")));
         QCOMPARE(closingBoxes([dialog] { dialog->calculate->click(); }).count, 0);
         QCOMPARE(panel.errorText(), QString());
-        const QStringList request{"--feed", "q=2.1059",  "--blockage", "18",  "--struts",
-                                  "3,10",   "--defocus", "10",         "120", "0.4",
-                                  "10",     "55",        "10.368"};
+        const QStringList request{"--feed", "q=2.1059",  "--blockage", "18",    "--struts",
+                                  "3,10",   "--defocus", "10",         "--rms", "0.5",
+                                  "120",    "0.4",       "10",         "55",    "10.368"};
         const QStringList lines = consoleLines(QStringList{"--pattern"} + request);
         QCOMPARE(lines.size(), 12);
         for (const auto &[key, value] : patternKeys) {
