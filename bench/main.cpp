@@ -69,6 +69,7 @@ int main(int argc, char **argv) {
                orvessa::bench::softLineRatio(ORVESSA_LINES_SOFT, ORVESSA_LINES_X87));
 #endif
     printRatio("fit_vs_csv", orvessa::bench::fitRatio(ORVESSA_CALC));
+    printRatio("pattern_vs_summary", orvessa::bench::patternRatio(ORVESSA_CALC));
     std::printf("line_ns %.1f\n", times["calc/discard/100000"] / 100000);
     return 0;
 }

@@ -242,6 +242,21 @@ double csvRatio(const char *calc) {
     return median(ratios);
 }
 
+double patternRatio(const char *calc) {
+    const std::vector<std::string> dish{"120", "0.4", "10", "55", "10.368"};
+    std::vector<std::string> summary{calc, "--summary", "--feed", "q=2.1059"};
+    summary.insert(summary.end(), dish.begin(), dish.end());
+    std::vector<std::string> pattern{calc,         "--pattern", "--feed",    "q=2.1059",
+                                     "--blockage", "18",        "--defocus", "10"};
+    pattern.insert(pattern.end(), dish.begin(), dish.end());
+    std::vector<double> ratios;
+    for (int run = 0; run < 15; ++run) {
+        const double summarySeconds = secondsToRun(summary);
+        ratios.push_back(secondsToRun(pattern) / summarySeconds);
+    }
+    return median(ratios);
+}
+
 // The tiled pages of a dish 30 m across at a 2 mm step, beside its one SVG drawing:
 // whole runs of orvessa-calc, the middle of 7 back-to-back pairs.
 double bigPdfRatio(const char *calc) {

@@ -22,6 +22,10 @@ double fitRatio(const char *calc);
 // whole processes writing to /dev/null, interleaved, the middle of 15 ratios.
 double csvRatio(const char *calc);
 
+// orvessa-calc --pattern of the worked 1.2 m dish, its feed blocking it and off the
+// focus, over --summary --feed of the same dish, back to back, the middle of 15 ratios.
+double patternRatio(const char *calc);
+
 // The tiled PDF of a large dish over its SVG, each written by orvessa-calc.
 double bigPdfRatio(const char *calc);
 

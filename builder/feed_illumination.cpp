@@ -2,6 +2,7 @@
 
 #include "builder/angles.h"
 #include "builder/feed_errors.h"
+#include "builder/golden_section.h"
 
 #include <cmath>
 #include <numbers>
@@ -58,33 +59,6 @@ double finite(long double value) {
     return rounded;
 }
 
-// Golden sections of [low, high] down to long double resolution, for a function with
-// one maximum there, or none inside, when the end it rises to is taken.
-template <class Function>
-long double argumentOfMaximum(const Function &f, long double low, long double high) {
-    const long double shrink = (std::sqrt(5.0L) - 1) / 2;
-    long double left = high - shrink * (high - low);
-    long double right = low + shrink * (high - low);
-    long double leftValue = f(left);
-    long double rightValue = f(right);
-    for (int i = 0; i < 100; ++i) {
-        if (leftValue < rightValue) {
-            low = left;
-            left = right;
-            leftValue = rightValue;
-            right = low + shrink * (high - low);
-            rightValue = f(right);
-        } else {
-            high = right;
-            right = left;
-            rightValue = leftValue;
-            left = high - shrink * (high - low);
-            leftValue = f(left);
-        }
-    }
-    return (low + high) / 2;
-}
-
 } // namespace
 
 FeedIllumination illuminate(long double rimHalfAngle, double q) {
@@ -108,7 +82,7 @@ double bestFeedQ(long double rimHalfAngle) {
     const auto efficiency = [&rim](long double t) {
         return apertureEfficiency(rim, t / -rim.logCos);
     };
-    return finite(argumentOfMaximum(efficiency, 0, 20) / -rim.logCos);
+    return finite(argumentOfMaximum(efficiency, 0.0L, 20.0L) / -rim.logCos);
 }
 
 } // namespace orvessa

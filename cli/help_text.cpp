@@ -1,6 +1,7 @@
 #include "cli/help_text.h"
 
 #include "cli/measure_help.h"
+#include "cli/pattern_help.h"
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ std::string_view usageLine() {
 
 std::string helpText(std::span<const Option> options) {
     return std::string(usageLine()) + "\n" + std::string(measureSynopsis()) +
+           std::string(patternSynopsis()) +
            "       orvessa-calc --help | --version\n"
            "\n"
            "Lists the profile of a parabolic dish, one line \"radius : depth\" in cm for\n"
@@ -122,6 +124,8 @@ std::string helpText(std::span<const Option> options) {
            "For D 120 cm, F/D 0.4, 12 petals: 63.704 cm long and 31.416 cm wide at the\n"
            "rim; flat, 61.777 cm and 31.058 cm, 12.56 mm off at the rim, 2.26 mm RMS,\n"
            "4.19 dB at 10.368 GHz but 0.22 dB at 2.4 GHz.\n"
+           "\n" +
+           std::string(patternHelp()) +
            "\n"
            "Exit status: 0 on success; 1 when the calculation or the template's file\n"
            "fails (one line \"Kind: message\" on standard error) or standard output\n"

@@ -13,6 +13,7 @@
 #include "cli/help_text.h"
 #include "cli/measure_modes.h"
 #include "cli/offscreen_gui.h"
+#include "cli/pattern_modes.h"
 #include "cli/stream_output.h"
 #include "export/export_design.h"
 #include "export/output_types.h"
@@ -106,6 +107,10 @@ void calculate(const Invocation &invocation, std::ostream &out, std::ostream &er
     case Mode::fit:
     case Mode::fitCsv:
         return runFitMode(invocation, out);
+    case Mode::pattern:
+        return runPatternMode(invocation, out);
+    case Mode::patternCurve:
+        return runPatternCurveMode(invocation, out);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "calc/decimal_separator.h"
 #include "calc/extended.h"
 #include "calc/number_reader.h"
+#include "cli/pattern_options.h"
 #include "export/output_types.h"
 
 #include <algorithm>
@@ -33,6 +34,10 @@ std::string optionOf(Mode mode) {
     case Mode::fit:
     case Mode::fitCsv:
         return "--fit";
+    case Mode::pattern:
+        return "--pattern";
+    case Mode::patternCurve:
+        return "--pattern-curve";
     case Mode::profile:
         break;
     }
@@ -116,7 +121,7 @@ const Option options[] = {
              return "--paper takes a4 or letter, not " + std::string(paper);
          return std::string();
      }},
-    {"--feed", "FEED", "with --summary or --offset: q=Q, bw10=DEG or bw3=DEG",
+    {"--feed", "FEED", "q=Q, bw10=DEG or bw3=DEG (--summary, --offset, --pattern)",
      [](Invocation &invocation, std::string_view given) {
          FeedReading feed = readFeedOption(given, localeDecimalSeparator());
          if (feed.error.empty())
@@ -126,6 +131,27 @@ const Option options[] = {
     {"--feed-curve", "", "the efficiencies against the feed's -10 dB width, as CSV",
      [](Invocation &invocation, std::string_view) {
          return chooseMode(invocation, Mode::feedCurve);
+     }},
+    {"--pattern", "", "with --feed: the beam, gain and losses from the feed",
+     [](Invocation &invocation, std::string_view) {
+         return chooseMode(invocation, Mode::pattern);
+     }},
+    {"--pattern-curve", "", "with --feed: the dish's radiation pattern as CSV",
+     [](Invocation &invocation, std::string_view) {
+         return chooseMode(invocation, Mode::patternCurve);
+     }},
+    {"--blockage", "CM", "with --pattern: the feed's diameter, in front of the dish",
+     [](Invocation &invocation, std::string_view given) {
+         return readLength(invocation.pattern.blockageCm, "--blockage", given);
+     }},
+    {"--struts", "N,WIDTH_MM", "with --pattern: N struts from the rim to the feed", readStruts},
+    {"--defocus", "MM", "with --pattern: the feed moved along the axis",
+     [](Invocation &invocation, std::string_view given) {
+         return readLength(invocation.pattern.defocusMm, "--defocus", given);
+     }},
+    {"--rms", "MM", "with --pattern: the surface's effective RMS error",
+     [](Invocation &invocation, std::string_view given) {
+         return readLength(invocation.pattern.rmsMm, "--rms", given);
      }},
     {"--measured", "", "a prime-focus dish from DIAMETER_CM DEPTH_CM",
      [](Invocation &invocation, std::string_view) {
@@ -328,10 +354,11 @@ ParsedArguments parseArguments(std::span<char *const> arguments, std::span<const
     if (parsed.error.empty())
         parsed.error = paperRefusal(invocation);
     if (parsed.error.empty() && invocation.feedQ && invocation.mode != Mode::summary &&
-        invocation.mode != Mode::offset)
+        invocation.mode != Mode::offset && invocation.mode != Mode::pattern &&
+        invocation.mode != Mode::patternCurve)
         parsed.error = invocation.mode == Mode::offsetFeedCurve
                            ? "--feed and --feed-curve exclude each other"
-                           : "--feed goes with --summary or --offset";
+                           : "--feed goes with --summary, --offset, --pattern or --pattern-curve";
     if (parsed.error.empty())
         parsed.error = fitOptionRefusal(invocation);
     const ModeValues *measureValues = measureValuesOf(invocation.mode);
@@ -340,6 +367,8 @@ ParsedArguments parseArguments(std::span<char *const> arguments, std::span<const
         parsed.error = measureValues->names;
     if (parsed.error.empty())
         parsed.error = petalRefusal(invocation);
+    if (parsed.error.empty())
+        parsed.error = patternRefusal(invocation);
     parsed.valid = parsed.error.empty() && (invocation.help || invocation.version ||
                                             invocation.texts.size() == valueCount(invocation.mode));
     return parsed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builder/petal_pattern.h"
+#include "cli/pattern_options.h"
 
 #include <optional>
 #include <span>
@@ -20,7 +21,9 @@ enum class Mode {
     offset,
     fit,
     fitCsv,
-    offsetFeedCurve
+    offsetFeedCurve,
+    pattern,
+    patternCurve
 };
 
 enum class Paper { a4, letter };
@@ -42,6 +45,7 @@ struct Invocation {
     std::optional<double> hubRadiusCm;         // --hub
     std::optional<double> marginMm;            // --margin
     bool flatPetals = false;                   // --flat
+    PatternOptions pattern;                    // what stands before the dish, for --pattern
 };
 
 // The petals the invocation asks for, if any.

@@ -10,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/box_numbers.h"
 #include "ui/feed_plot.h"
+#include "ui/pattern_panel.h"
 #include "ui/placement.h"
 #include "ui/scrolling.h"
 
@@ -120,6 +121,7 @@ FeedDialog::FeedDialog(QWidget &window, DesignOfInputs designOfInputs, QLineEdit
     body->addLayout(valueGrid());
     body->addWidget(plot, 1);
 
+    pattern = new PatternPanel(this);
     shownDish = new QLabel(this);
     note = new QLabel(this);
     note->setWordWrap(true);
@@ -130,7 +132,10 @@ FeedDialog::FeedDialog(QWidget &window, DesignOfInputs designOfInputs, QLineEdit
     contentLayout->addWidget(shownDish);
     contentLayout->addLayout(body, 1);
     contentLayout->addWidget(note);
+    // Under the efficiencies it speaks of, above the pattern, which prices blockage,
+    // defocus and the surface.
     contentLayout->addWidget(new QLabel(modelLimits, this));
+    contentLayout->addWidget(pattern, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scrollingWithin(content), 1);
@@ -207,6 +212,7 @@ void FeedDialog::blank() {
     for (QLabel *value : values_)
         value->clear();
     plot->clear();
+    pattern->clear();
     shownDish->clear();
 }
 
@@ -256,6 +262,7 @@ void FeedDialog::refresh() {
                    {feed.beamwidth10Deg, 100 * feed.illumination.apertureEfficiency},
                    {feed.bestBeamwidth10Deg, 100 * feed.bestApertureEfficiency});
     expectedEfficiencyPct_ = numbers[std::size_t(FeedValue::expectedEfficiency)];
+    pattern->refresh(dish, q);
     shownDish->setText(QStringLiteral("直径 %1 cm、F/D %2 の皿")
                            .arg(boxText(dish.diameterCm), boxText(dish.focalRatio)));
     if (!plot->chosenMarkCentre())

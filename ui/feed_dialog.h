@@ -9,6 +9,7 @@
 #include <cstddef>
 
 class FeedPlot;
+class PatternPanel;
 class QComboBox;
 class QDialogButtonBox;
 class QGridLayout;
@@ -66,6 +67,7 @@ class FeedDialog : public QDialog {
     QLineEdit *feedValue;
     QLineEdit *otherLoss;
     FeedPlot *plot;
+    PatternPanel *pattern;
     QPushButton *calculate;
     QPushButton *useButton;
 

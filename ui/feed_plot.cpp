@@ -38,8 +38,7 @@ struct LegendEntry {
 
 } // namespace
 
-FeedPlot::FeedPlot(QWidget *parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+FeedPlot::FeedPlot(QWidget *parent) : PlotFrame(parent, axisMargins, {440, 320}) {
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
 }
@@ -55,14 +54,6 @@ void FeedPlot::setFeeds(std::vector<orvessa::FeedCurvePoint> curve, FeedMark cho
 void FeedPlot::clear() {
     curve_.clear();
     update();
-}
-
-QSize FeedPlot::sizeHint() const {
-    return {440, 320};
-}
-
-QRectF FeedPlot::plotArea() const {
-    return QRectF(rect()).marginsRemoved(axisMargins);
 }
 
 QPointF FeedPlot::pointAt(double beamwidth10Deg, double efficiencyPct) const {
@@ -140,37 +131,15 @@ void FeedPlot::paintEvent(QPaintEvent *) {
 }
 
 void FeedPlot::paintAxes(QPainter &painter) const {
-    const QRectF area = plotArea();
-    const QColor text = palette().text().color();
-    QColor grid = text;
-    grid.setAlphaF(0.15f);
-    const qreal lineHeight = fontMetrics().height();
-    for (double pct = 0; pct <= 100; pct += efficiencyTickPct) {
-        const qreal y = pointAt(curve_.front()[widthColumn], pct).y();
-        painter.setPen(grid);
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        painter.setPen(text);
-        painter.drawText(QRectF(0, y - lineHeight / 2, area.left() - 4, lineHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(pct));
-    }
-    const double first = curve_.front()[widthColumn];
-    for (double deg = first; deg <= curve_.back()[widthColumn]; deg += widthTickDeg) {
-        const qreal x = pointAt(deg, 0).x();
-        painter.setPen(grid);
-        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-        painter.setPen(text);
-        painter.drawText(QRectF(x - 30, area.bottom() + 4, 60, lineHeight), Qt::AlignCenter,
-                         QStringLiteral("%1°").arg(deg));
-    }
-    painter.drawText(QRectF(area.left(), area.bottom() + 4 + lineHeight, area.width(), lineHeight),
-                     Qt::AlignCenter, QStringLiteral("給電の -10 dB ビーム幅"));
-    painter.save();
-    painter.translate(lineHeight / 2 + 2, area.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-area.height() / 2, -lineHeight / 2, area.height(), lineHeight),
-                     Qt::AlignCenter, QStringLiteral("効率"));
-    painter.restore();
-    painter.drawRect(area);
+    std::vector<Tick> rows, columns;
+    for (double pct = 0; pct <= 100; pct += efficiencyTickPct)
+        rows.push_back(
+            {pointAt(curve_.front()[widthColumn], pct).y(), QStringLiteral("%1 %").arg(pct)});
+    for (double deg = curve_.front()[widthColumn]; deg <= curve_.back()[widthColumn];
+         deg += widthTickDeg)
+        columns.push_back({pointAt(deg, 0).x(), QStringLiteral("%1°").arg(deg)});
+    paintFrame(painter, rows, columns, QStringLiteral("給電の -10 dB ビーム幅"),
+               QStringLiteral("効率"));
 }
 
 void FeedPlot::paintCurve(QPainter &painter, std::size_t column, const QColor &colour) const {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "builder/feed_curve_csv.h"
+#include "ui/plot_frame.h"
 
 #include <QColor>
-#include <QRectF>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -28,7 +27,7 @@ inline const QColor bestFeed{0xff, 0x7f, 0x0e};
 // The three efficiencies of feedCurve against the feed's -10 dB width, from 0 to
 // 100 %, with the chosen feed (a dot on the η_ap line and a dashed upright through
 // it) and the best feed (a square) marked. Empty until given a curve.
-class FeedPlot : public QWidget {
+class FeedPlot : public PlotFrame {
   public:
     explicit FeedPlot(QWidget *parent = nullptr);
 
@@ -39,9 +38,6 @@ class FeedPlot : public QWidget {
     std::optional<QPointF> chosenMarkCentre() const;
     std::optional<QPointF> bestMarkCentre() const;
 
-    // The rectangle the axes span, in the widget's coordinates.
-    QRectF plotArea() const;
-
     // The feed's -10 dB width at a point of the plot; none outside its axes.
     std::optional<double> beamwidth10At(QPointF point) const;
 
@@ -51,8 +47,6 @@ class FeedPlot : public QWidget {
 
     // Called with the width of the feed a click on the plot chooses.
     std::function<void(double beamwidth10Deg)> feedChosen;
-
-    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,6 +5,7 @@
 #include "builder/feed_option.h"
 #include "builder/feed_report.h"
 #include "builder/feed_summary_text.h"
+#include "web/feed_measures.h"
 #include "web/last_call.h"
 
 #include <emscripten/emscripten.h>
@@ -15,9 +16,6 @@
 namespace orvessa {
 
 namespace {
-
-// The page offers the feed as the window's dialog does: by q or by its -10 dB width.
-constexpr std::array feedMeasures{FeedMeasure::q, FeedMeasure::beamwidth10Deg};
 
 DishDesign designOf(const BoxTexts &dish) {
     return designDish(dish[0], dish[1], dish[2], dish[3], dish[4]);

@@ -33,6 +33,10 @@
     const petalCall = (name) => (texts, petals, separator) =>
       textOf(name, [...fiveBoxes(texts), petals.count, petals.hub, petals.margin,
         petals.flat ? 1 : 0, separator]);
+    // curve: 0 for --pattern's lines, 1 for --pattern-curve's CSV.
+    const patternCall = (texts, feed, boxes, curve, separator) => textOf("orvessa_pattern",
+      [...fiveBoxes(texts), feedMeasures.indexOf(feed.measure), feed.value, boxes.blockage,
+        boxes.strutCount, boxes.strutWidth, boxes.defocus, boxes.rms, curve, separator]);
     // texts: the five boxes' texts; separator: the decimal separator they are read
     // (and the list is written) with.
     return {
@@ -54,6 +58,11 @@
       feed: (texts, measure, value, separator) => textOf("orvessa_feed",
         [...fiveBoxes(texts), feedMeasures.indexOf(measure), value, separator]),
       feedCurve: (texts, separator) => design("orvessa_feed_curve", texts, separator),
+      // feed: { measure, value } as for feed; boxes: { blockage (cm), strutCount,
+      // strutWidth (mm), defocus (mm), rms (mm) } as typed, "" for none.
+      pattern: (texts, feed, boxes, separator) => patternCall(texts, feed, boxes, 0, separator),
+      patternCurve: (texts, feed, boxes, separator) =>
+        patternCall(texts, feed, boxes, 1, separator),
       measured: (diameter, depth, separator) =>
         textOf("orvessa_measured", [diameter, depth, separator]),
       offset: (width, height, depth, separator) =>

@@ -1,6 +1,7 @@
 // The window's form in the page: the five boxes, Calc., the list and the results,
 // with the design read from and written to the address; below them the builder's
-// numbers, the feed, the existing dish and the petals, each in its section.
+// numbers, the feed and the dish's pattern, the existing dish and the petals, each in
+// its section.
 "use strict";
 
 const boxIds = ["d", "fd", "step", "eff", "ghz"];
@@ -113,10 +114,24 @@ function petalRequest() {
   };
 }
 
+// The feed section's feed, and what stands in front of the dish.
+const feedOfPage = () => ({ measure: valueOf("feed-measure"), value: valueOf("feed-value") });
+const patternBoxes = () => ({
+  blockage: valueOf("pattern-blockage"),
+  strutCount: valueOf("pattern-strut-count"),
+  strutWidth: valueOf("pattern-strut-width"),
+  defocus: valueOf("pattern-defocus"),
+  rms: valueOf("pattern-rms"),
+});
+const patternCurveOf = (calculation, separator) =>
+  calculation.patternCurve(boxTexts(), feedOfPage(), patternBoxes(), separator);
+
 // Each section's calculation, named as the element that holds its lines.
 const sectionCalls = {
   feed: (calculation, separator) => calculation.feed(boxTexts(), valueOf("feed-measure"),
     valueOf("feed-value"), separator),
+  pattern: (calculation, separator) =>
+    calculation.pattern(boxTexts(), feedOfPage(), patternBoxes(), separator),
   measured: (calculation, separator) => calculation.measured(valueOf("measured-diameter"),
     valueOf("measured-depth"), separator),
   offset: (calculation, separator) => calculation.offset(valueOf("offset-width"),
@@ -127,12 +142,22 @@ const sectionCalls = {
     calculation.petalSummary(boxTexts(), petalRequest(), separator),
 };
 
+// The pattern's plot beside its lines, empty when there are none.
+function drawPattern(calculation, separator, result) {
+  const curve = result.error ? result : patternCurveOf(calculation, separator);
+  document.getElementById("pattern-plot").innerHTML =
+    curve.error ? "" : PatternPlot.svg(curve.text, result.text);
+}
+
+const sectionDrawings = { pattern: drawPattern };
+
 // The section's lines, or its error under them as the window shows it.
 function calculateSection(calculation, separator, section) {
   const result = sectionCalls[section](calculation, separator);
   document.getElementById(section).textContent = result.error ? "" : result.text;
   document.getElementById(`${section}-error`).textContent = result.error
     ? `${result.error.kind}: ${result.error.message}` : "";
+  sectionDrawings[section]?.(calculation, separator, result);
 }
 
 // A file of a section goes out whole or its error shows where its lines would.
@@ -161,6 +186,11 @@ function startSections(calculation, separator) {
     const texts = boxTexts();
     downloadSectionFile("feed", calculation.feedCurve(texts, separator),
       fileName(texts, separator, "feed.csv"), "text/csv");
+  });
+  document.getElementById("download-pattern-curve").addEventListener("click", () => {
+    const texts = boxTexts();
+    downloadSectionFile("pattern", patternCurveOf(calculation, separator),
+      fileName(texts, separator, "pattern.csv"), "text/csv");
   });
   for (const button of document.querySelectorAll(".petal-downloads button")) {
     button.addEventListener("click", () => {

@@ -3,8 +3,8 @@
 // it gives is kept for the next time there is none.
 "use strict";
 const cacheName = "orvessa";
-const pageFiles = ["./", "index.html", "page.css", "page.js", "orvessa.js", "orvessa_core.js",
-  "orvessa_core.wasm"];
+const pageFiles = ["./", "index.html", "page.css", "page.js", "orvessa.js", "pattern_plot.js",
+  "orvessa_core.js", "orvessa_core.wasm"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(pageFiles)));

@@ -4,8 +4,7 @@
 #include "builder/feed_illumination.h"
 #include "builder/feed_report.h"
 #include "tests/builder/aperture_field.h"
-#include "tests/cli/calc_process.h"
-#include "tests/cli/text_checks.h"
+#include "tests/cli/spreadsheet_rows.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -132,12 +131,7 @@ TEST(FeedCurve, ReadsBackInASpreadsheetAsTheExactCurve) {
                             "spillover_efficiency_pct,aperture_efficiency_pct,edge_taper_db\r\n",
                             0),
               0u);
-    const std::string path = writeTemporary(run.out);
-    const CalcRun read =
-        runProgram("/usr/bin/python3", {ORVESSA_CSV_READER, path}, {}, Stdout::captured);
-    std::remove(path.c_str());
-    ASSERT_EQ(read.status, 0) << read.err;
-    const std::vector<std::string> rows = split(read.out, '\n');
+    const std::vector<std::string> rows = spreadsheetRows(run.out);
     ASSERT_EQ(rows.size(), 67u);
     const long double rim = 2 * std::atan(1 / (4 * 0.5L));
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -253,8 +247,9 @@ TEST(Feed, GoesWithTheSummaryOrTheOffsetDishOnly) {
                                                     {"--feed-curve", "--feed=q=2"}}) {
         const CalcRun run = runCalc(arguments(options, dish));
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(split(run.err, '\n').at(0),
-                  "orvessa-calc: --feed goes with --summary or --offset");
+        EXPECT_EQ(
+            split(run.err, '\n').at(0),
+            "orvessa-calc: --feed goes with --summary, --offset, --pattern or --pattern-curve");
     }
     const CalcRun both = runCalc(arguments({"--summary", "--feed-curve"}, dish));
     EXPECT_EQ(both.status, 2);

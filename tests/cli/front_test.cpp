@@ -83,9 +83,26 @@ TEST(Cli, EndsQuietlyOnABrokenPipe) {
 TEST(Cli, PrintsHelpOnStandardOutput) {
     const CalcRun run = runCalc({"--help"});
     EXPECT_EQ(run.out.rfind("usage: orvessa-calc ", 0), 0u);
-    for (const char *topic :
-         {"--summary", "--csv", "--version", "LC_NUMERIC", "Exit status", "RFC 4180", "0.01 mm",
-          "--feed FEED", "bw10=DEG", "--feed-curve", "illumination and spillover only"})
+    for (const char *topic : {"--summary",
+                              "--csv",
+                              "--version",
+                              "LC_NUMERIC",
+                              "Exit status",
+                              "RFC 4180",
+                              "0.01 mm",
+                              "--feed FEED",
+                              "bw10=DEG",
+                              "--feed-curve",
+                              "illumination and spillover only",
+                              "--pattern",
+                              "--pattern-curve",
+                              "--blockage CM",
+                              "--struts N,WIDTH_MM",
+                              "--defocus MM",
+                              "--rms MM",
+                              "shadows more",
+                              "rim diffraction",
+                              "third sidelobe"})
         EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);

@@ -8,13 +8,17 @@
 #include "ui/application.h"
 #include "ui/feed_dialog.h"
 #include "ui/feed_plot.h"
+#include "ui/pattern_panel.h"
+#include "ui/pattern_plot.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -73,6 +77,40 @@ QString textOf(QPointF point) {
 
 QColor colourAt(const QImage &image, QPointF point) {
     return image.pixelColor((point * image.devicePixelRatio()).toPoint());
+}
+
+// What the console prints for the same request, line by line.
+QStringList consoleLines(const QStringList &arguments) {
+    QProcess calc;
+    calc.start(QStringLiteral(ORVESSA_CALC), arguments);
+    calc.waitForFinished();
+    return QString::fromUtf8(calc.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The console's --pattern keys the panel shows, in the panel's order.
+const std::pair<const char *, PatternValue> patternKeys[] = {
+    {"pattern_gain_dbi", PatternValue::gain},
+    {"pattern_efficiency_pct", PatternValue::efficiency},
+    {"blockage_loss_db", PatternValue::blockageLoss},
+    {"defocus_loss_db", PatternValue::defocusLoss},
+    {"ruze_loss_db", PatternValue::ruzeLoss},
+    {"bw3_deg", PatternValue::beamwidth3},
+    {"bw10_deg", PatternValue::beamwidth10},
+    {"first_null_deg", PatternValue::firstNull},
+    {"first_sidelobe_db", PatternValue::firstSidelobeLevel},
+    {"first_sidelobe_deg", PatternValue::firstSidelobeAngle},
+    {"focus_tolerance_mm", PatternValue::focusTolerance},
+    {"beam_deviation_factor", PatternValue::beamDeviation},
+};
+
+// Where an angle and a level lie on the pattern plot's axes: 0° to the last angle
+// across, 0 dB to -50 dB down.
+QPointF onPatternAxes(const PatternPlot &plot, double lastAngleDeg, double angleDeg,
+                      double levelDb) {
+    const QRectF area = plot.plotArea();
+    return {area.left() + angleDeg / lastAngleDeg * area.width(),
+            area.top() + levelDb / -50 * area.height()};
 }
 
 } // namespace
@@ -217,6 +255,133 @@ class FeedDialogTest : public QObject {
         QVERIFY(plottedPixelsOf(*dialog->plot, dialog->plot->grab().toImage(),
                                 feedPlotColours::chosenFeed)
                     .isEmpty());
+    }
+
+    // The worked dish with its feed 18 cm across on 3 struts, 10 mm off the focus.
+    void showsThePatternAsTheConsoleDoes_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+    }
+
+    void showsThePatternAsTheConsoleDoes() {
+        QFETCH(QString, separator);
+        orvessa::setDecimalSeparator(separator.toStdString());
+        const auto local = [&separator](QString text) {
+            return text.replace(QLatin1Char('.'), separator);
+        };
+        setInputs(*form, {"120", local("0.4"), "10", "55", local("10.368")});
+        FeedDialog *dialog = openDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        setFeed(*dialog, 0, local(QStringLiteral("2.1059")), local(QStringLiteral("0.7")));
+        PatternPanel &panel = *dialog->pattern;
+        panel.blockage->setText(QStringLiteral("18"));
+        panel.strutCount->setText(QStringLiteral("3"));
+        panel.strutWidth->setText(QStringLiteral("10"));
+        panel.defocus->setText(QStringLiteral("10"));
+        panel.rms->setText(local(QStringLiteral("0.5")));
+        QCOMPARE(closingBoxes([dialog] { dialog->calculate->click(); }).count, 0);
+        QCOMPARE(panel.errorText(), QString());
+        const QStringList request{"--feed", "q=2.1059",  "--blockage", "18",    "--struts",
+                                  "3,10",   "--defocus", "10",         "--rms", "0.5",
+                                  "120",    "0.4",       "10",         "55",    "10.368"};
+        const QStringList lines = consoleLines(QStringList{"--pattern"} + request);
+        QCOMPARE(lines.size(), 12);
+        for (const auto &[key, value] : patternKeys) {
+            const QString line = lines.filter(QStringLiteral("%1: ").arg(key)).value(0);
+            QCOMPARE(panel.valueText(value), local(line.section(QStringLiteral(": "), 1)));
+        }
+
+        // The curve as --pattern-curve lists it, and the landmarks as --pattern places them.
+        const QStringList curve = consoleLines(QStringList{"--pattern-curve"} + request);
+        const double last = curve.constLast().section(QLatin1Char(','), 0, 0).toDouble();
+        PatternPlot &plot = *panel.plot;
+        const QImage image = plot.grab().toImage();
+        const auto figure = [&lines](const char *key) {
+            return lines.filter(QStringLiteral("%1: ").arg(key))
+                .value(0)
+                .section(": ", 1)
+                .toDouble();
+        };
+        const std::pair<std::optional<QPointF>, QPointF> marks[] = {
+            {plot.halfPowerMarkCentre(), onPatternAxes(plot, last, figure("bw3_deg") / 2, -3.0103)},
+            {plot.tenthPowerMarkCentre(), onPatternAxes(plot, last, figure("bw10_deg") / 2, -10)},
+            {plot.sidelobeMarkCentre(),
+             onPatternAxes(plot, last, figure("first_sidelobe_deg"), figure("first_sidelobe_db"))},
+        };
+        for (const auto &[centre, there] : marks) {
+            QVERIFY(centre);
+            // The console rounds to 0.001° and 0.01 dB: well under a pixel.
+            QVERIFY2((*centre - there).manhattanLength() < 0.5, qPrintable(textOf(*centre)));
+        }
+        for (qsizetype row = 1; row < curve.size(); row += 10) {
+            const double angle = curve[row].section(QLatin1Char(','), 0, 0).toDouble();
+            const double level = curve[row].section(QLatin1Char(','), 1, 1).toDouble();
+            if (level < -45)
+                continue;
+            const QPointF there = onPatternAxes(plot, last, angle, level);
+            // Under a mark the mark shows.
+            if (std::any_of(std::begin(marks), std::end(marks), [&there](const auto &mark) {
+                    return (*mark.first - there).manhattanLength() < 10;
+                }))
+                continue;
+            bool near = false;
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    near = near ||
+                           colourAt(image, there + QPointF(dx, dy)) == patternPlotColours::pattern;
+            QVERIFY2(near, qPrintable(curve[row]));
+        }
+        QCOMPARE(colourAt(image, *marks[0].first), patternPlotColours::widths);
+        QCOMPARE(colourAt(image, *marks[1].first), patternPlotColours::widths);
+        QCOMPARE(colourAt(image, *marks[2].first), patternPlotColours::sidelobe);
+    }
+
+    // The feed's own figures stay; the pattern shows why it is not there.
+    void showsWhyThereIsNoPattern_data() {
+        QTest::addColumn<QString>("blockage");
+        QTest::addColumn<QString>("struts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("as wide as the dish") << "120"
+                                             << "0"
+                                             << "ENotPhysical: ブロッキングの直径 (--blockage) は "
+                                                "0 以上で皿の直径未満でなければなりません";
+        QTest::newRow("no number")
+            << "abc"
+            << "0"
+            << "EConvertError: 'abc' は浮動小数点数ではありません (ブロッキングの直径 (cm))";
+        QTest::newRow("half a strut")
+            << "10"
+            << "2.5"
+            << "ENotPhysical: 支柱の数 (--struts) は整数でなければなりません";
+        QTest::newRow("struts past the count")
+            << "10"
+            << "1e30"
+            << "ENotPhysical: 支柱の数 (--struts) は 1 から 36 まででなければなりません";
+    }
+
+    void showsWhyThereIsNoPattern() {
+        QFETCH(QString, blockage);
+        QFETCH(QString, struts);
+        QFETCH(QString, message);
+        setInputs(*form, {"120", "0.4", "10", "55", "10.368"});
+        FeedDialog *dialog = openDialog();
+        dialog->pattern->blockage->setText(blockage);
+        dialog->pattern->strutCount->setText(struts);
+        dialog->pattern->strutWidth->setText(QStringLiteral("10"));
+        QCOMPARE(closingBoxes([dialog] { dialog->calculate->click(); }).count, 0);
+        QCOMPARE(dialog->pattern->errorText(), message);
+        QCOMPARE(dialog->valueText(FeedValue::aperture), QStringLiteral("82.71"));
+        for (std::size_t value = 0; value < patternValueCount; ++value)
+            QCOMPARE(dialog->pattern->valueText(PatternValue(value)), QString());
+        QVERIFY(!dialog->pattern->plot->sidelobeMarkCentre());
+        // Set right, it comes back.
+        dialog->pattern->blockage->setText(QStringLiteral("0"));
+        dialog->pattern->strutCount->setText(QStringLiteral("0"));
+        dialog->calculate->click();
+        QCOMPARE(dialog->pattern->errorText(), QString());
+        QCOMPARE(dialog->pattern->valueText(PatternValue::gain), QStringLiteral("41.47"));
+        QVERIFY(dialog->pattern->plot->sidelobeMarkCentre());
     }
 
     void usesTheEfficiencyForCalc_data() {

@@ -1,7 +1,7 @@
 // The page driven as a user would in headless chromium: typing into the boxes,
 // Enter, Calc., an error beside its box, the browser's decimal separator and the
-// SVG and CSV downloads, the existing dish, the feed and the petals, each checked
-// against orvessa-calc, and the page offline.
+// SVG and CSV downloads, the existing dish, the feed, its pattern and plot and the
+// petals, each checked against orvessa-calc, and the page offline.
 //   node page_in_browser.js PAGE_FOLDER ORVESSA_CALC
 // Chromium is the one on PATH, or CHROMIUM.
 "use strict";
@@ -203,6 +203,45 @@ const tests = {
     assert.equal(summary + await textOf(tab, "petals"),
       consoleRun(["--summary", "--petals", "8", "--flat", ...design]));
   },
+};
+
+// The plot as the browser lays it out: its marks and its curve's points.
+const plotOf = (tab) => tab.$eval("#pattern-plot", (svg) => ({
+  marks: [...svg.querySelectorAll("[data-mark]")].map((mark) => {
+    const box = mark.getBBox();
+    return { mark: mark.dataset.mark, x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  }),
+  points: svg.querySelector("[data-curve]")?.points.numberOfItems ?? 0,
+}));
+
+tests.patternAndItsPlot = async (browser, base) => {
+  const design = ["120", "0.4", "10", "55", "10.368"];
+  const tab = await open(browser, `${base}/index.html?d=120&fd=0.4&step=10&eff=55&ghz=10.368`);
+  await typeInto(tab, "feed-value", "2.1059");
+  await typeInto(tab, "pattern-blockage", "18");
+  await typeInto(tab, "pattern-strut-count", "3");
+  await typeInto(tab, "pattern-strut-width", "10");
+  await typeInto(tab, "pattern-defocus", "10");
+  await tab.click('[data-calculate="pattern"]');
+  const options = ["--feed", "q=2.1059", "--blockage", "18", "--struts", "3,10", "--defocus", "10"];
+  const printed = consoleRun(["--pattern", ...options, ...design]);
+  assert.equal(await textOf(tab, "pattern"), printed);
+  assert.equal(await textOf(tab, "pattern-error"), "");
+  const rows = consoleRun(["--pattern-curve", ...options, ...design]).trim().split("\r\n");
+  const plot = await plotOf(tab);
+  assert.equal(plot.points, rows.length - 1, "a point a row of --pattern-curve");
+  assert.deepEqual(plot.marks.map((mark) => mark.mark), ["bw3", "bw10", "sidelobe"]);
+  // The -3 dB mark left of the -10 dB one, the sidelobe beyond both and lower.
+  const [bw3, bw10, sidelobe] = plot.marks;
+  assert.ok(bw3.x < bw10.x && bw10.x < sidelobe.x, JSON.stringify(plot.marks));
+  assert.ok(bw3.y < bw10.y && bw10.y < sidelobe.y, JSON.stringify(plot.marks));
+  // Enter in a box calculates it again; a box it cannot take empties the plot.
+  await typeInto(tab, "pattern-blockage", "120");
+  await tab.keyboard.press("Enter");
+  assert.equal(await textOf(tab, "pattern-error"),
+    "ENotPhysical: ブロッキングの直径 (--blockage) は 0 以上で皿の直径未満でなければなりません");
+  assert.equal(await textOf(tab, "pattern"), "");
+  assert.equal((await plotOf(tab)).marks.length, 0);
 };
 
 async function germanDefaults(base) {

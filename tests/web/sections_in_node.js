@@ -1,8 +1,9 @@
 // The page's sections under node against the console front on a table of cases with
-// errors among them: byte for byte the feed's lines (--summary --feed), the existing
-// dish (--measured, --offset, --fit) and the petals' lines (--summary --petals); the
-// feed curve (--feed-curve) and the petal's CSV, SVG and DXF (--csv and --template
-// with --petals) but for their numbers' last bits.
+// errors among them: byte for byte the feed's lines (--summary --feed), the pattern's
+// (--pattern), the existing dish (--measured, --offset, --fit) and the petals' lines
+// (--summary --petals); the feed curve (--feed-curve) and the petal's CSV, SVG and DXF
+// (--csv and --template with --petals) but for their numbers' last bits, the pattern's
+// curve (--pattern-curve) to 1e-9 dB, and the pattern's plot against both.
 //   node sections_in_node.js PAGE_FOLDER ORVESSA_CALC LOCALES
 "use strict";
 const assert = require("assert/strict");
@@ -10,6 +11,8 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const checks = require("./page_checks.js");
+
+let plot; // the page's pattern_plot.js, once the page's folder is known
 
 const dishes = [
   { texts: ["100", "0.5", "5", "50", "2.401"], separator: "." },
@@ -30,6 +33,16 @@ const points = [
   "r,z\r\n0,0\r\n10,0.7\r\n20,2.6\r\n30,5.9\r\n40,10.1\r\n",
   "0 0\n10 1,5\n",
   "0 0\n",
+];
+
+// The pattern's boxes as typed, "" or a count of 0 for none.
+const patternBoxes = [
+  { blockage: "", strutCount: "", strutWidth: "", defocus: "", rms: "" },
+  { blockage: "18", strutCount: "3", strutWidth: "10", defocus: "-10", rms: "0.5" },
+  { blockage: "9,2", strutCount: "4", strutWidth: "12,5", defocus: "2", rms: "" },
+  { blockage: "200", strutCount: "0", strutWidth: "0", defocus: "0", rms: "0" },
+  { blockage: "0", strutCount: "2.5", strutWidth: "10", defocus: "", rms: "" },
+  { blockage: "", strutCount: "", strutWidth: "", defocus: "zehn", rms: "" },
 ];
 
 const petals = [
@@ -92,6 +105,84 @@ function checkFeed(calculation, run, dish, feed) {
   }
   const summary = calculation.summary(dish.texts, dish.separator);
   assertAsConsole(result, fromConsole, summary.text);
+}
+
+// The console's options for the page's boxes: a box left empty (or no struts) is an
+// option not given.
+function patternOptions(feed, boxes) {
+  const given = (option, text) => (text.trim() && !(option === "--struts" && Number(text) === 0)
+    ? [option, text] : []);
+  return [`--feed`, `${feed.measure}=${feed.value}`, ...given("--blockage", boxes.blockage),
+    ...given("--struts", boxes.strutCount && `${boxes.strutCount},${boxes.strutWidth}`),
+    ...given("--defocus", boxes.defocus), ...given("--rms", boxes.rms)];
+}
+
+const curveTolerance = 1e-9;
+
+function assertCurveClose(actual, expected) {
+  const rows = (text) => text.trim().split("\r\n").map((row) => row.split(","));
+  const [a, b] = [rows(actual), rows(expected)];
+  assert.equal(a.length, b.length, "the same rows");
+  assert.deepEqual(a[0], b[0], "the header");
+  a.slice(1).forEach((row, index) => {
+    const other = b[index + 1];
+    assert.equal(row[0], other[0], "the angle");
+    for (const column of [1, 2])
+      assert.ok(Math.abs(Number(row[column]) - Number(other[column])) <= curveTolerance,
+        `${row} against ${other}`);
+  });
+}
+
+// The plot's marks where the console's figures put them, and its curve through the
+// console's rows.
+function assertPlotOf(curve, text) {
+  const svg = plot.svg(curve, text);
+  const figures = Object.fromEntries(text.trim().split("\n").map((line) => line.split(": ")));
+  const rows = curve.trim().split("\r\n").slice(1).map((row) => row.split(",").map(Number));
+  const last = rows[rows.length - 1][0];
+  const { left, right, top, bottom } = plot.area;
+  const at = (angle, db) => [left + (angle / last) * (right - left),
+    top + (Math.max(db, plot.floorDb) / plot.floorDb) * (bottom - top)];
+  const centre = (mark) => {
+    const circle = svg.match(new RegExp(`data-mark="${mark}" cx="([^"]+)" cy="([^"]+)"`));
+    if (circle) return circle.slice(1).map(Number);
+    const square = svg.match(new RegExp(`data-mark="${mark}" x="([^"]+)" y="([^"]+)"`));
+    return square.slice(1).map((value) => Number(value) + 5);
+  };
+  const expected = {
+    bw3: at(figures.bw3_deg / 2, -3.0103), bw10: at(figures.bw10_deg / 2, -10),
+    sidelobe: at(Number(figures.first_sidelobe_deg), Number(figures.first_sidelobe_db)),
+  };
+  for (const [mark, [x, y]] of Object.entries(expected)) {
+    const [cx, cy] = centre(mark);
+    assert.ok(Math.abs(cx - x) < 0.01 && Math.abs(cy - y) < 0.01, `${mark} at ${cx},${cy}`);
+  }
+  const points = svg.match(/data-curve="pattern" points="([^"]+)"/)[1].split(" ");
+  assert.equal(points.length, rows.length, "a point a row");
+  points.forEach((point, index) => {
+    const [x, y] = point.split(",").map(Number);
+    const [ex, ey] = at(...rows[index]);
+    assert.ok(Math.abs(x - ex) < 1e-6 && Math.abs(y - ey) < 1e-6, `point ${index}`);
+  });
+}
+
+function checkPattern(calculation, run, dish, boxes) {
+  const feed = { measure: "q", value: dish.separator === "," ? "2,1059" : "2.1059" };
+  const options = patternOptions(feed, boxes);
+  const result = calculation.pattern(dish.texts, feed, boxes, dish.separator);
+  const fromConsole = run(dish, ["--pattern", ...options]);
+  if (fromConsole.status === 2) {
+    // What the console reads as an option, the page reads as a box.
+    assert.ok(result.error, `the page refuses ${options} too`);
+    return;
+  }
+  assertAsConsole(result, fromConsole);
+  const curve = calculation.patternCurve(dish.texts, feed, boxes, dish.separator);
+  const curveFromConsole = run(dish, ["--pattern-curve", ...options]);
+  assert.equal(Boolean(curve.error), Boolean(result.error), "the curve as the lines");
+  if (curve.error) return;
+  assertCurveClose(curve.text, curveFromConsole.stdout);
+  assertPlotOf(curve.text, result.text);
 }
 
 function petalOptions(request) {
@@ -160,6 +251,9 @@ function dishChecks(folder) {
     for (const feed of feeds)
       perDish.push([`feed ${feed.measure}=${feed.value} ${name}`,
         (calculation, run) => checkFeed(calculation, run, dish, feed)]);
+    for (const boxes of patternBoxes)
+      perDish.push([`--pattern ${JSON.stringify(boxes)} ${name}`,
+        (calculation, run) => checkPattern(calculation, run, dish, boxes)]);
     perDish.push([`--feed-curve ${name}`, (calculation, run) => {
       const fromConsole = run(dish, ["--feed-curve"]);
       assertFileAsConsole(calculation.feedCurve(dish.texts, dish.separator), fromConsole.stdout,
@@ -180,6 +274,7 @@ function dishChecks(folder) {
 async function main() {
   const [page, calc, locales] = process.argv.slice(2);
   const orvessa = require(path.resolve(page, "orvessa.js"));
+  plot = require(path.resolve(page, "pattern_plot.js"));
   const calculation = await orvessa.load({
     wasmBinary: fs.readFileSync(path.join(page, "orvessa_core.wasm")),
   });
