@@ -1,8 +1,8 @@
 // The page's sections under node against the console front on a table of cases with
 // errors among them: byte for byte the feed's lines (--summary --feed), the existing
-// dish (--measured, --offset, --fit), the petals' lines (--summary --petals) and the
-// petal's CSV, SVG and DXF (--csv and --template with --petals); the feed curve
-// (--feed-curve) but for its numbers' last bits.
+// dish (--measured, --offset, --fit), the petals' lines (--summary --petals), the feed
+// curve (--feed-curve) and the petal's CSV, SVG and DXF (--csv and --template with
+// --petals).
 //   node sections_in_node.js PAGE_FOLDER ORVESSA_CALC LOCALES
 "use strict";
 const assert = require("assert/strict");
@@ -48,33 +48,8 @@ function assertAsConsole(result, fromConsole, before = "") {
   assert.equal(fromConsole.status, result.error ? 1 : 0, "orvessa-calc's exit status");
 }
 
-// The builder's feed curve comes from the C library's sin, cos, tan, log and expm1,
-// which musl and glibc round differently in the last bits; until those are correctly
-// rounded the texts are the same but for numbers a few units apart in the last place.
-const numberPattern = /(-?\d+(?:\.\d+)?(?:e[-+]?\d+)?)/;
-const relativeTolerance = 1e-12;
-
-function assertSameButLastBits(actual, expected, what) {
-  const actualParts = actual.split(numberPattern);
-  const expectedParts = expected.split(numberPattern);
-  assert.equal(actualParts.length, expectedParts.length, `${what}: the same numbers`);
-  actualParts.forEach((part, index) => {
-    const other = expectedParts[index];
-    if (index % 2 === 0 || part === other) {
-      assert.equal(part, other, `${what}: text ${index}`);
-      return;
-    }
-    const [a, b] = [Number(part), Number(other)];
-    assert.ok(Math.abs(a - b) <= relativeTolerance * Math.max(Math.abs(a), Math.abs(b)),
-      `${what}: ${part} against ${other}`);
-  });
-}
-
-function assertFileAsConsole(result, written, fromConsole, what, exactly = true) {
-  if (exactly)
-    assert.equal(result.error ? "" : result.text, written, what);
-  else
-    assertSameButLastBits(result.error ? "" : result.text, written, what);
+function assertFileAsConsole(result, written, fromConsole, what) {
+  assert.equal(result.error ? "" : result.text, written, what);
   assert.ok(checks.sameAsConsoleError(checks.errorOf(result), fromConsole.stderr),
     `${what}'s error ${checks.errorOf(result)} against ${fromConsole.stderr}`);
 }
@@ -165,7 +140,7 @@ function dishChecks(folder) {
     perDish.push([`--feed-curve ${name}`, (calculation, run) => {
       const fromConsole = run(dish, ["--feed-curve"]);
       assertFileAsConsole(calculation.feedCurve(dish.texts, dish.separator), fromConsole.stdout,
-        fromConsole, "feed curve", false);
+        fromConsole, "feed curve");
     }]);
     const petalChecks = {
       summary: checkPetalSummary, csv: checkPetalCsv,
