@@ -5,9 +5,7 @@
 #include "builder/feed_pattern.h"
 #include "builder/rounded_once.h"
 
-#include <algorithm>
 #include <numbers>
-#include <string>
 
 namespace orvessa {
 
@@ -138,14 +136,7 @@ std::vector<FeedCurvePoint> feedCurve(long double rimHalfAngle) {
 }
 
 void writeFeedCurveCsv(std::ostream &out, const std::vector<FeedCurvePoint> &curve) {
-    writeCsvRecord(out, feedCurveKeys);
-    std::array<std::string, feedCurveKeys.size()> texts;
-    std::array<std::string_view, feedCurveKeys.size()> fields;
-    for (const FeedCurvePoint &point : curve) {
-        std::transform(point.begin(), point.end(), texts.begin(), shortestText);
-        std::copy(texts.begin(), texts.end(), fields.begin());
-        writeCsvRecord(out, fields);
-    }
+    writeNumberTable(out, feedCurveKeys, curve);
 }
 
 } // namespace orvessa
