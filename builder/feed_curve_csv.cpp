@@ -6,6 +6,7 @@
 #include "builder/rounded_once.h"
 
 #include <numbers>
+#include <utility>
 
 namespace orvessa {
 
@@ -68,12 +69,19 @@ struct FeedFigures {
     // 2 (q + 1) T I^2, I within 2^-(p-1) of its series: p / 2 terms leave 2^(1 - 1.27 p),
     // 3p + 64 bits leave the roundings below 2^-p.
     E aperture(mpfr_prec_t p) const {
+        const E integral = E::around(series(p), static_cast<unsigned long>(p - 1), p);
+        return E(2, p) * (E(q, p) + E(1, p)) * rim.cotHalfSquared(p) * integral * integral;
+    }
+
+    // Once at each precision: the aperture and the illumination both take it.
+    const MpfrNumber &series(mpfr_prec_t p) const {
+        for (const auto &[precision, value] : series_)
+            if (precision == p)
+                return value;
         const mpfr_prec_t working = 3 * p + 64;
-        const E cotSquared = rim.cotHalfSquared(p);
-        const MpfrNumber series = apertureSeries(logs(rim.cotHalfSquared(working), working).lower(),
-                                                 q / 2, p / 2, working);
-        const E integral = E::around(series, static_cast<unsigned long>(p - 1), p);
-        return E(2, p) * (E(q, p) + E(1, p)) * cotSquared * integral * integral;
+        series_.emplace_back(p, apertureSeries(logs(rim.cotHalfSquared(working), working).lower(),
+                                               q / 2, p / 2, working));
+        return series_.back().second;
     }
 
     E illumination(mpfr_prec_t p) const { return aperture(p) / spillover(p); }
@@ -91,6 +99,8 @@ struct FeedFigures {
                    log(E(10, p));
         });
     }
+
+    mutable std::vector<std::pair<mpfr_prec_t, MpfrNumber>> series_{};
 };
 
 } // namespace
