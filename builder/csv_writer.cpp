@@ -38,4 +38,13 @@ std::string shortestText(double value) {
     return shortestForm(value);
 }
 
+void appendNumberRecord(std::string &record, std::span<const double> values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            record += ',';
+        appendShortestForm(record, values[i]);
+    }
+    record += "\r\n";
+}
+
 } // namespace orvessa

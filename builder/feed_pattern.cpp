@@ -2,6 +2,7 @@
 
 #include "builder/angles.h"
 #include "builder/design_errors.h"
+#include "builder/rounded_once.h"
 #include "builder/size_limits.h"
 #include "builder/workable_values.h"
 
@@ -12,7 +13,6 @@ namespace orvessa {
 namespace {
 
 constexpr long double tenDbDown = 0.1L;
-constexpr long double threeDbDown = 0.5L;
 
 // The summary writes q to four decimals: no more than 18 digits before its point,
 // nor one too small to compute with.
@@ -22,10 +22,15 @@ double writableQ(double q, const char *box) {
     return q;
 }
 
-double qOfWidth(double widthDeg, long double level, const char *box) {
+// cos^q(width / 2) = 1 / fall, q = ln(fall) / -ln cos(width / 2), rounded once: the
+// same on every machine. `fall` is 10 at the -10 dB width, 2 at the half-power one.
+double qOfWidth(double widthDeg, int fall, const char *box) {
     if (!(widthDeg > 0 && widthDeg < 180))
         throw ENotPhysical(box, " 0° より大きく 180° 未満");
-    const double q = static_cast<double>(std::log(level) / logCos(radiansFrom(widthDeg) / 2));
+    using E = Enclosure;
+    const double q = roundedOnce([&](mpfr_prec_t p) {
+        return log(E(fall, p)) / minusLog(cosOfAcute(E(widthDeg, p) * E::pi(p) / E(360, p)));
+    });
     if (std::isinf(q))
         throw EOverflow();
     return writableQ(q, box);
@@ -36,9 +41,9 @@ double qOfWidth(double widthDeg, long double level, const char *box) {
 double feedQOf(FeedMeasure measure, double value) {
     switch (measure) {
     case FeedMeasure::beamwidth10Deg:
-        return qOfWidth(value, tenDbDown, "給電の -10 dB ビーム幅");
+        return qOfWidth(value, 10, "給電の -10 dB ビーム幅");
     case FeedMeasure::beamwidth3Deg:
-        return qOfWidth(value, threeDbDown, "給電の -3 dB ビーム幅");
+        return qOfWidth(value, 2, "給電の -3 dB ビーム幅");
     case FeedMeasure::q:
         break;
     }

@@ -16,6 +16,16 @@ Enclosure Enclosure::pi(mpfr_prec_t precision) {
     return result;
 }
 
+Enclosure Enclosure::around(const MpfrNumber &value, unsigned long radiusExponent,
+                            mpfr_prec_t precision) {
+    Enclosure result(precision);
+    MpfrNumber radius(mpfr_get_prec(value));
+    mpfr_div_2ui(radius, value, radiusExponent, MPFR_RNDU);
+    mpfr_sub(result.lower_, value, radius, MPFR_RNDD);
+    mpfr_add(result.upper_, value, radius, MPFR_RNDU);
+    return result;
+}
+
 Enclosure Enclosure::increasing(Binary operation, const Enclosure &a, const Enclosure &b) {
     Enclosure result(mpfr_get_prec(a.lower_));
     operation(result.lower_, a.lower_, b.lower_, MPFR_RNDD);
@@ -66,6 +76,47 @@ Enclosure asinh(const Enclosure &a) {
 
 Enclosure log10(const Enclosure &a) {
     return Enclosure::increasing(mpfr_log10, a);
+}
+
+Enclosure log(const Enclosure &a) {
+    return Enclosure::increasing(mpfr_log, a);
+}
+
+Enclosure log1p(const Enclosure &a) {
+    return Enclosure::increasing(mpfr_log1p, a);
+}
+
+Enclosure tan(const Enclosure &a) {
+    return Enclosure::increasing(mpfr_tan, a);
+}
+
+Enclosure cosOfAcute(const Enclosure &a) {
+    Enclosure result(mpfr_get_prec(a.lower_));
+    mpfr_cos(result.lower_, a.upper_, MPFR_RNDD);
+    mpfr_cos(result.upper_, a.lower_, MPFR_RNDU);
+    return result;
+}
+
+// -ln(a) falls as a rises: its lower end from a's upper one.
+Enclosure minusLog(const Enclosure &a) {
+    Enclosure result(mpfr_get_prec(a.lower_));
+    mpfr_log(result.lower_, a.upper_, MPFR_RNDU);
+    mpfr_log(result.upper_, a.lower_, MPFR_RNDD);
+    mpfr_neg(result.lower_, result.lower_, MPFR_RNDD);
+    mpfr_neg(result.upper_, result.upper_, MPFR_RNDU);
+    return result;
+}
+
+// -expm1(-a) rises with a: each end from expm1 of minus the same end.
+Enclosure oneLessExpMinus(const Enclosure &a) {
+    Enclosure result(mpfr_get_prec(a.lower_));
+    mpfr_neg(result.lower_, a.lower_, MPFR_RNDN);
+    mpfr_neg(result.upper_, a.upper_, MPFR_RNDN);
+    mpfr_expm1(result.lower_, result.lower_, MPFR_RNDU);
+    mpfr_expm1(result.upper_, result.upper_, MPFR_RNDD);
+    mpfr_neg(result.lower_, result.lower_, MPFR_RNDD);
+    mpfr_neg(result.upper_, result.upper_, MPFR_RNDU);
+    return result;
 }
 
 } // namespace orvessa

@@ -12,6 +12,9 @@ class Enclosure {
   public:
     Enclosure(double exact, mpfr_prec_t precision);
     static Enclosure pi(mpfr_prec_t precision);
+    // Every real within a relative 2^-radiusExponent of a non-negative `value`.
+    static Enclosure around(const MpfrNumber &value, unsigned long radiusExponent,
+                            mpfr_prec_t precision);
 
     const MpfrNumber &lower() const { return lower_; }
     const MpfrNumber &upper() const { return upper_; }
@@ -24,6 +27,14 @@ class Enclosure {
     friend Enclosure sqrt(const Enclosure &a);
     friend Enclosure asinh(const Enclosure &a);
     friend Enclosure log10(const Enclosure &a);
+    friend Enclosure log(const Enclosure &a); // of a >= 1
+    friend Enclosure log1p(const Enclosure &a);
+    friend Enclosure tan(const Enclosure &a); // of 0 <= a < pi/2
+    // cos(a) of 0 <= a <= pi/2, -ln(a) of 0 < a <= 1 and 1 - e^-a: each falls or
+    // rises with a, so that its ends come from a's.
+    friend Enclosure cosOfAcute(const Enclosure &a);
+    friend Enclosure minusLog(const Enclosure &a);
+    friend Enclosure oneLessExpMinus(const Enclosure &a);
 
   private:
     explicit Enclosure(mpfr_prec_t precision);

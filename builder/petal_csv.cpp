@@ -2,9 +2,6 @@
 
 #include "builder/csv_writer.h"
 
-#include <algorithm>
-#include <string>
-
 namespace orvessa {
 
 std::vector<PetalStation> petalStations(const DishDesign &dish, const PetalPattern &pattern) {
@@ -16,17 +13,16 @@ std::vector<PetalStation> petalStations(const DishDesign &dish, const PetalPatte
     return stations;
 }
 
+std::array<double, petalColumnKeys.size()> petalRow(const PetalStation &station) {
+    return {station.radiusCm, station.lengthCm, station.halfWidthCm, station.cutHalfWidthCm};
+}
+
 void writePetalCsv(std::ostream &out, const DishDesign &dish, const PetalRequest &request) {
     const PetalPattern pattern(dish, request);
-    writeCsvRecord(out, petalColumnKeys);
-    for (const PetalStation &station : petalStations(dish, pattern)) {
-        const std::array<std::string, petalColumnKeys.size()> texts{
-            shortestText(station.radiusCm), shortestText(station.lengthCm),
-            shortestText(station.halfWidthCm), shortestText(station.cutHalfWidthCm)};
-        std::array<std::string_view, petalColumnKeys.size()> fields;
-        std::copy(texts.begin(), texts.end(), fields.begin());
-        writeCsvRecord(out, fields);
-    }
+    std::vector<std::array<double, petalColumnKeys.size()>> rows;
+    for (const PetalStation &station : petalStations(dish, pattern))
+        rows.push_back(petalRow(station));
+    writeNumberTable(out, petalColumnKeys, rows);
 }
 
 } // namespace orvessa

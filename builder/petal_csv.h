@@ -17,6 +17,10 @@ inline constexpr std::array<std::string_view, 4> petalColumnKeys{
 // listed radius beyond it, the rim's last.
 std::vector<PetalStation> petalStations(const DishDesign &dish, const PetalPattern &pattern);
 
+// A station's numbers in the order of petalColumnKeys, as the CSV and the workbook
+// hold them.
+std::array<double, petalColumnKeys.size()> petalRow(const PetalStation &station);
+
 // The table as RFC 4180 CSV, as the profile's: a header row of petalColumnKeys, then one
 // row per station, each number the shortest text that reads back to the same double.
 // Raises what PetalPattern raises.

@@ -3,6 +3,7 @@
 #include "builder/flat_petal_error.h"
 #include "builder/line_styles.h"
 #include "builder/plain_number.h"
+#include "builder/rounded_once.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,8 @@ double centreStep(const PetalPattern &pattern, double outerRho) {
     const double g = pattern.centreFocalLengthCm() * mmPerCm;
     const double bend = 2 * pattern.spread() * outerRho / (4 * g * g);
     const double widest = std::sqrt(8 * templateTolerance / bend);
-    return widest / std::hypot(1.0, outerRho / (2 * g));
+    const double slope = outerRho / (2 * g);
+    return widest / std::sqrt(1 + slope * slope);
 }
 
 void checkPointCount(double count) {
@@ -75,7 +77,8 @@ std::vector<PlanePoint> hubHalfArc(const PetalPattern &pattern, PlanePoint edgeS
     if (pattern.request().shape == PetalShape::gore)
         return {edgeStart, {edgeStart.r, 0}};
     const double half = std::numbers::pi / pattern.request().count;
-    const double stretch = std::hypot(1.0, hub / (2 * pattern.centreFocalLengthCm() * mmPerCm));
+    const double slope = hub / (2 * pattern.centreFocalLengthCm() * mmPerCm);
+    const double stretch = std::sqrt(1 + slope * slope);
     const double steps =
         std::ceil(half / std::sqrt(8 * templateTolerance / (stretch * stretch * stretch * hub)));
     checkPointCount(steps);
@@ -84,7 +87,8 @@ std::vector<PlanePoint> hubHalfArc(const PetalPattern &pattern, PlanePoint edgeS
     for (long i = count - 1; i >= 0; --i) {
         const double phi = half * static_cast<double>(i) / static_cast<double>(count);
         points.push_back(
-            {pattern.lengthAtCentre(hub * std::cos(phi) / mmPerCm) * mmPerCm, hub * std::sin(phi)});
+            {pattern.lengthAtCentre(hub * nearestOf(mpfr_cos, phi) / mmPerCm) * mmPerCm,
+             hub * nearestOf(mpfr_sin, phi)});
     }
     return points;
 }

@@ -1,7 +1,9 @@
 #include "builder/petal_pattern.h"
 
 #include "builder/builder_numbers.h"
+#include "builder/double_double_functions.h"
 #include "builder/petal_errors.h"
+#include "builder/rounded_once.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +26,42 @@ void checkRequest(const PetalRequest &request, double rimRadiusCm) {
         throw EPetalMargin();
 }
 
+using E = Enclosure;
+
+// Where rho, g and t may lie for the double-double meridian to keep its bound; outside
+// it MPFR alone.
+bool trusted(double magnitude) {
+    return magnitude == 0 || (magnitude > 0x1p-400 && magnitude < 0x1p400);
+}
+
+// S_g(rho) as the profile's arc length is figured (see pointColumns): within a relative
+// 2^-80, each a few double-double operations and one function.
+DoubleDouble fastMeridian(double rho, double g) {
+    if (rho == 0)
+        return DoubleDouble{0};
+    const DoubleDouble t = DoubleDouble{rho} / DoubleDouble{2 * g};
+    const DoubleDouble root = hypotenuseOfOne(t);
+    return DoubleDouble{rho / 2} * root + DoubleDouble{g} * asinh(t, root);
+}
+
+E meridian(double rho, double g, mpfr_prec_t p) {
+    const E t = E(rho, p) / (E(2, p) * E(g, p));
+    return E(rho, p) / E(2, p) * sqrt(E(1, p) + t * t) + E(g, p) * asinh(t);
+}
+
 } // namespace
 
-double meridianLength(double rho, double g) {
-    const double slope = rho / (2 * g);
-    return rho / 2 * std::hypot(1.0, slope) + g * std::asinh(slope);
+// The difference of two meridians within the sum of their bounds.
+double meridianBetween(double from, double rho, double g) {
+    if (rho == from)
+        return 0;
+    const DoubleDouble upper = fastMeridian(rho, g);
+    const DoubleDouble lower = fastMeridian(from, g);
+    const bool fast = trusted(rho) && trusted(from) && trusted(g) && trusted(rho / (2 * g));
+    const double bound =
+        fast ? (std::fabs(upper.hi) + std::fabs(lower.hi)) * 0x1p-80 : double(INFINITY);
+    return roundedOnce(upper - lower, bound,
+                       [&](mpfr_prec_t p) { return meridian(rho, g, p) - meridian(from, g, p); });
 }
 
 PetalPattern::PetalPattern(const DishDesign &dish, const PetalRequest &request)
@@ -37,10 +70,10 @@ PetalPattern::PetalPattern(const DishDesign &dish, const PetalRequest &request)
     checkRequest(request, rimRadiusCm_);
     const double half = std::numbers::pi / request.count;
     const bool flat = request.shape == PetalShape::flat;
-    spread_ = flat ? std::tan(half) : half;
-    squeeze_ = flat ? std::cos(half) : 1;
+    spread_ = flat ? nearestOf(mpfr_tan, half) : half;
+    squeeze_ = flat ? nearestOf(mpfr_cos, half) : 1;
     centreFocal_ = focalLengthCm_ * squeeze_ * squeeze_;
-    hubLengthCm_ = meridianLength(centreOf(request.hubRadiusCm), centreFocal_);
+    hubRho_ = centreOf(request.hubRadiusCm);
 }
 
 double PetalPattern::centreOf(double radiusCm) const {
@@ -48,7 +81,7 @@ double PetalPattern::centreOf(double radiusCm) const {
 }
 
 double PetalPattern::lengthAtCentre(double rhoCm) const {
-    return meridianLength(rhoCm, centreFocal_) - hubLengthCm_;
+    return meridianBetween(hubRho_, rhoCm, centreFocal_);
 }
 
 PetalStation PetalPattern::at(double radiusCm) const {

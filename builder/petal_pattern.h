@@ -36,6 +36,9 @@ struct PetalStation {
 // - flat: rho = r cos(pi/N), g = f cos^2(pi/N), k = tan(pi/N): the parabolic cylinder
 //   through the petal's centre line and its edges at r on the meridians +-pi/N, so the
 //   half-width is r sin(pi/N) at the length of its centre line to the chord there.
+// Its numbers are the same on every machine: k and cos(pi/N) are the doubles nearest
+// their exact values, rho = r cos(pi/N) and g = f cos^2(pi/N) rounded as written, and
+// each length the double nearest S_g(rho) - S_g(rho_hub) of those doubles.
 // Derived here and checked against the worked example of D 120 cm, F/D 0.4, N 12
 // gathered from builders' accounts (Straight Dope "Constructing a parabolic dish",
 // PA3CSG's 8.5 m dish): s(60) = 63.7043262 cm, gore half-width at the rim
@@ -69,10 +72,11 @@ class PetalPattern {
     double spread_;
     double centreFocal_;
     double squeeze_; // rho over r
-    double hubLengthCm_;
+    double hubRho_;
 };
 
-// The meridian length from the vertex of a parabola of focal length g to rho.
-double meridianLength(double rho, double g);
+// S_g(rho) - S_g(from), the meridian length of a parabola of focal length g between
+// two distances from its axis, rounded once from its exact value.
+double meridianBetween(double from, double rho, double g);
 
 } // namespace orvessa

@@ -12,9 +12,10 @@ std::string petalXlsx(const DishDesign &dish, const PetalRequest &request) {
                     "Petal table: " + dishName(dish) + ", " + petalsName(request),
                     petalColumnKeys,
                     {}};
-    for (const PetalStation &station : petalStations(dish, pattern))
-        table.cells.insert(table.cells.end(), {station.radiusCm, station.lengthCm,
-                                               station.halfWidthCm, station.cutHalfWidthCm});
+    for (const PetalStation &station : petalStations(dish, pattern)) {
+        const auto row = petalRow(station);
+        table.cells.insert(table.cells.end(), row.begin(), row.end());
+    }
     return tableXlsx(table);
 }
 

@@ -40,4 +40,14 @@ std::optional<double> certainRounding(const Enclosure &enclosure) {
                   mpfr_get_d(enclosure.upper(), MPFR_RNDN));
 }
 
+// Results of normal magnitude only: the functions it serves take arguments near 1.
+double nearestOf(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), double x) {
+    const MpfrStateGuard guard;
+    MpfrNumber argument(53);
+    MpfrNumber value(53);
+    mpfr_set_d(argument, x, MPFR_RNDN);
+    function(value, argument, MPFR_RNDN);
+    return mpfr_get_d(value, MPFR_RNDN);
+}
+
 } // namespace orvessa

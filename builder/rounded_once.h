@@ -16,6 +16,10 @@ std::optional<double> certainRounding(DoubleDouble approximation, double error);
 // The same for every real between the enclosure's ends.
 std::optional<double> certainRounding(const Enclosure &enclosure);
 
+// The double nearest function(x) for an MPFR function that rounds correctly (cos,
+// sin, tan), as MPFR rounds it: alike on every machine, unlike the C library's.
+double nearestOf(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), double x);
+
 // Ziv's strategy: the formula evaluated on enclosures of growing precision until its
 // exact value has one nearest double. A value that is exactly a double or a midpoint
 // is reached exactly at some precision, every other value is left with one

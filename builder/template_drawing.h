@@ -20,9 +20,9 @@ enum class DrawingPart {
     ticks,
     focusLabel,
     title,
-    petalCut, // the line to cut: the net outline and the margin outside it
-    petalNet, // where the neighbouring petal's edge comes
-    hubArc,   // the hub's edge across the petal's inner end
+    petalCut, // the line to cut: the edges with their margin, the ends across them
+    petalNet, // where the neighbouring petal's edge comes, inside a margin
+    hubArc,   // the hub's edge across the petal's inner end, cut along too
     tickLabel,
 };
 

@@ -60,7 +60,7 @@ void writeCsvOf(const Invocation &invocation, std::ostream &out) {
 
 void writeFeedCurveOf(const std::vector<std::string_view> &t, std::ostream &out) {
     const DishDesign dish = designDish(t[0], t[1], t[2], t[3], t[4]);
-    writeFeedCurveCsv(out, feedCurve(primeFocusRimHalfAngle(dish.focalRatio)));
+    writeFeedCurveCsv(out, feedCurve(FeedRim::ofFocalRatio(dish.focalRatio)));
 }
 
 // --paper, or the locale's.

@@ -52,7 +52,7 @@ EMSCRIPTEN_KEEPALIVE int orvessa_feed_curve(const char *diameter, const char *fo
     const BoxTexts texts{diameter, focalRatio, step, efficiency, gigahertz};
     return runCall(texts, separator, [&] {
         std::ostringstream out;
-        writeFeedCurveCsv(out, feedCurve(primeFocusRimHalfAngle(designOf(texts).focalRatio)));
+        writeFeedCurveCsv(out, feedCurve(FeedRim::ofFocalRatio(designOf(texts).focalRatio)));
         lastCall().text = out.str();
     });
 }

@@ -155,8 +155,8 @@ def edge_faults(name, edges, pattern):
 
 
 def svg_reading(path):
-    """The cut's and the net's paths, each (points, closed), and each group's look:
-    (colour, dashes)."""
+    """The cut's and the net's paths, each (points, closed), each group's look:
+    (colour, dashes), and the file's own faults (an SVG has none to tell here)."""
     root = ET.parse(path).getroot()
     groups = {g.get("id"): g for g in root.iter(SVG + "g")}
     axis = groups["axis"].find(SVG + "line")
@@ -185,7 +185,20 @@ def svg_reading(path):
         return rgb, group.get("stroke-dasharray", "")
 
     return ({"cut": paths("petal-cut"), "net": paths("petal-net")},
-            {"cut": look("petal-cut"), "net": look("petal-net"), "guides": look("guides")})
+            {"cut": look("petal-cut"), "net": look("petal-net"), "guides": look("guides")}, [])
+
+
+def extents_faults(doc):
+    """The header's extents are the entities' bounds (the texts by the drawing's
+    estimate, within half a millimetre of ezdxf's)."""
+    from ezdxf import bbox
+    drawn = bbox.extents(doc.modelspace())
+    low, high = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+    ends = [low[0] - drawn.extmin.x, low[1] - drawn.extmin.y,
+            high[0] - drawn.extmax.x, high[1] - drawn.extmax.y]
+    if any(abs(end) > 0.5 for end in ends):
+        return [f"extents {low} to {high}, the entities' {drawn.extmin} to {drawn.extmax}"]
+    return []
 
 
 def dxf_reading(path):
@@ -211,7 +224,7 @@ def dxf_reading(path):
             looks.setdefault(name, (colors.aci2rgb(entry.dxf.color), dashes))
         else:
             looks[name] = None
-    return outlines, looks
+    return outlines, looks, extents_faults(doc)
 
 
 def look_faults(looks, margin):
@@ -232,8 +245,8 @@ def main():
     path = sys.argv[1]
     rim, focal, count, hub, margin = map(float, sys.argv[2:7])
     pattern = Pattern(rim, focal, int(count), hub, margin, sys.argv[7])
-    outlines, looks = svg_reading(path) if path.endswith(".svg") else dxf_reading(path)
-    faults = look_faults(looks, margin)
+    outlines, looks, faults = svg_reading(path) if path.endswith(".svg") else dxf_reading(path)
+    faults += look_faults(looks, margin)
     faults += cut_faults(outlines["cut"], pattern)
     if margin > 0:
         faults += edge_faults("net", outlines["net"], pattern)

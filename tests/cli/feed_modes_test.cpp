@@ -155,7 +155,7 @@ TEST(FeedCurve, IsTheModelsCurveToTheLastBit) {
     const CalcRun run =
         runCalc(arguments({"--feed-curve"}, {"60", "0,4", "10", "55", "10"}), germanLocale);
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<FeedCurvePoint> curve = feedCurve(primeFocusRimHalfAngle(0.4));
+    const std::vector<FeedCurvePoint> curve = feedCurve(FeedRim::ofFocalRatio(0.4));
     const std::vector<std::string> lines = split(run.out, '\n');
     ASSERT_EQ(lines.size(), curve.size() + 1);
     for (std::size_t i = 0; i < curve.size(); ++i) {
@@ -165,6 +165,22 @@ TEST(FeedCurve, IsTheModelsCurveToTheLastBit) {
         for (std::size_t column = 0; column < fields.size(); ++column)
             EXPECT_EQ(std::strtod(fields[column].c_str(), nullptr), curve[i][column])
                 << lines[i + 1];
+    }
+}
+
+// Every number the double nearest its exact value, as mpmath works it out apart from
+// the program (the aperture efficiency by quadrature of its defining integral), from
+// a deep dish to a flat one.
+TEST(FeedCurve, HoldsTheDoublesNearestTheExactFigures) {
+    for (const char *focalRatio : {"0.26", "0.4", "0.7", "1.3"}) {
+        const CalcRun run =
+            runCalc(arguments({"--feed-curve"}, {"60", focalRatio, "10", "55", "10"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string path = writeTemporary(run.out);
+        const CalcRun check = runProgram(
+            "/usr/bin/python3", {ORVESSA_FEED_CURVE_CHECK, path, focalRatio}, {}, Stdout::captured);
+        std::remove(path.c_str());
+        EXPECT_EQ(check.status, 0) << focalRatio << "\n" << check.out << check.err;
     }
 }
 

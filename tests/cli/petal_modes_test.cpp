@@ -78,6 +78,38 @@ TEST(PetalModes, FlatCsvIsTheFlatPattern) {
     EXPECT_NEAR(rows[6][2], 15.5291427, 1e-7);
 }
 
+// Every length the double nearest its exact value from the pattern's doubles, every
+// width as they give it, as mpmath works them out apart from the program: the same
+// numbers on every machine and in the page.
+struct ExactPetal {
+    std::vector<std::string> options;
+    std::vector<std::string> checked; // the checker's arguments after the file
+};
+
+TEST(PetalModes, CsvHoldsTheDoublesNearestTheExactFigures) {
+    const ExactPetal petals[] = {
+        {{"--petals", "12"}, {"120", "0.4", "12", "0", "0", "gore"}},
+        {{"--petals", "16", "--hub", "15", "--margin", "15", "--flat"},
+         {"300", "0.35", "16", "15", "15", "flat"}},
+        {{"--petals", "72", "--hub", "2", "--margin", "3"}, {"100", "0.3", "72", "2", "3", "gore"}},
+        {{"--petals", "3", "--hub", "20", "--margin", "8", "--flat"},
+         {"200", "0.5", "3", "20", "8", "flat"}},
+    };
+    for (const ExactPetal &petal : petals) {
+        std::vector<std::string> options{"--csv"};
+        options.insert(options.end(), petal.options.begin(), petal.options.end());
+        const CalcRun run =
+            runCalc(withOptions(options, {petal.checked[0], petal.checked[1], "7", "55", "10"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string path = writeTemporary(run.out);
+        std::vector<std::string> arguments{ORVESSA_PETAL_CSV_CHECK, path};
+        arguments.insert(arguments.end(), petal.checked.begin(), petal.checked.end());
+        const CalcRun check = runProgram("/usr/bin/python3", arguments, {}, Stdout::captured);
+        std::remove(path.c_str());
+        EXPECT_EQ(check.status, 0) << petal.checked[2] << "\n" << check.out << check.err;
+    }
+}
+
 struct PetalRefusal {
     const char *name;
     std::vector<std::string> options;

@@ -157,15 +157,11 @@ const tests = {
     const points = consoleRun(design).split("\n").filter((line) => line.includes(" : "));
     assert.equal(rows[0], consoleRun(["--csv", ...design]).split("\r\n")[0]);
     assert.equal(rows.length - 2, points.length, "a row per point, a header and the last CRLF");
-    // The petal's lines against the console's, but for their numbers' last bits, which
-    // the node test weighs; here the name and the lines' count and first one.
-    const petal = (await downloaded("#download-petal-dxf", "dish-60cm-fd0.4.petals12.dxf"))
-      .split("\n");
+    // The petal's DXF, as the console writes it.
+    const petal = await downloaded("#download-petal-dxf", "dish-60cm-fd0.4.petals12.dxf");
     const consoleDxf = path.join(folder, "console.dxf");
     consoleRun(["--template", consoleDxf, "--petals", "12", ...design]);
-    const consolePetal = fs.readFileSync(consoleDxf, "utf8").split("\n");
-    assert.equal(petal.length, consolePetal.length, "the petal DXF's lines");
-    assert.equal(petal[0], consolePetal[0]);
+    assert.equal(petal, fs.readFileSync(consoleDxf, "utf8"), "the petal DXF, byte for byte");
   },
 
   // Enter in a section's box calculates that section, as in the window's dialogs.

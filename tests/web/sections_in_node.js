@@ -1,9 +1,9 @@
 // The page's sections under node against the console front on a table of cases with
 // errors among them: byte for byte the feed's lines (--summary --feed), the pattern's
-// (--pattern), the existing dish (--measured, --offset, --fit) and the petals' lines
-// (--summary --petals); the feed curve (--feed-curve) and the petal's CSV, SVG and DXF
-// (--csv and --template with --petals) but for their numbers' last bits, the pattern's
-// curve (--pattern-curve) to 1e-9 dB, and the pattern's plot against both.
+// (--pattern), the existing dish (--measured, --offset, --fit), the petals' lines
+// (--summary --petals), the feed curve (--feed-curve) and the petal's CSV, SVG and DXF
+// (--csv and --template with --petals); the pattern's curve (--pattern-curve) to
+// 1e-9 dB, and the pattern's plot against both.
 //   node sections_in_node.js PAGE_FOLDER ORVESSA_CALC LOCALES
 "use strict";
 const assert = require("assert/strict");
@@ -61,31 +61,8 @@ function assertAsConsole(result, fromConsole, before = "") {
   assert.equal(fromConsole.status, result.error ? 1 : 0, "orvessa-calc's exit status");
 }
 
-// The builder's feed curve and petal outlines come from the C library's sin, cos,
-// tan, asinh, hypot, log and expm1, which musl and glibc round differently in the
-// last bits; until those are correctly rounded the texts are the same but for
-// numbers a few units apart in the last place.
-const numberPattern = /(-?\d+(?:\.\d+)?(?:e[-+]?\d+)?)/;
-const relativeTolerance = 1e-12;
-
-function assertSameButLastBits(actual, expected, what) {
-  const actualParts = actual.split(numberPattern);
-  const expectedParts = expected.split(numberPattern);
-  assert.equal(actualParts.length, expectedParts.length, `${what}: the same numbers`);
-  actualParts.forEach((part, index) => {
-    const other = expectedParts[index];
-    if (index % 2 === 0 || part === other) {
-      assert.equal(part, other, `${what}: text ${index}`);
-      return;
-    }
-    const [a, b] = [Number(part), Number(other)];
-    assert.ok(Math.abs(a - b) <= relativeTolerance * Math.max(Math.abs(a), Math.abs(b)),
-      `${what}: ${part} against ${other}`);
-  });
-}
-
 function assertFileAsConsole(result, written, fromConsole, what) {
-  assertSameButLastBits(result.error ? "" : result.text, written, what);
+  assert.equal(result.error ? "" : result.text, written, what);
   assert.ok(checks.sameAsConsoleError(checks.errorOf(result), fromConsole.stderr),
     `${what}'s error ${checks.errorOf(result)} against ${fromConsole.stderr}`);
 }
