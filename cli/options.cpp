@@ -1,13 +1,13 @@
 #include "cli/options.h"
 
+#include "builder/feed_option.h"
+#include "builder/petal_count.h"
 #include "calc/decimal_separator.h"
 #include "calc/extended.h"
 #include "calc/number_reader.h"
-#include "builder/feed_option.h"
 #include "export/output_types.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace orvessa {
 
@@ -87,9 +87,8 @@ std::string readLength(std::optional<double> &into, std::string_view option,
 std::string readPetalCount(Invocation &invocation, std::string_view given) {
     if (invocation.petalCount)
         return "--petals is given twice";
-    int count = 0;
-    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), count);
-    if (given.empty() || error != std::errc() || end != given.data() + given.size())
+    const std::optional<int> count = wholePetalCount(given);
+    if (!count)
         return "--petals takes a whole number, not " + std::string(given);
     invocation.petalCount = count;
     return "";

@@ -29,7 +29,7 @@
     };
     // The builder's text of the design, or the error that refused it.
     const design = (name, texts, separator) => textOf(name, [...fiveBoxes(texts), separator]);
-    // petals: { count, hub (cm), margin (mm), flat }, hub and margin as typed.
+    // petals: { count, hub (cm), margin (mm), flat }, the count, hub and margin as typed.
     const petalCall = (name) => (texts, petals, separator) =>
       textOf(name, [...fiveBoxes(texts), petals.count, petals.hub, petals.margin,
         petals.flat ? 1 : 0, separator]);

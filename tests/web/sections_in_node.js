@@ -33,10 +33,10 @@ const points = [
 ];
 
 const petals = [
-  { count: 12, hub: "0", margin: "0", flat: false },
-  { count: 8, hub: "5", margin: "10", flat: true },
-  { count: 2, hub: "0", margin: "0", flat: false },
-  { count: 12, hub: "80", margin: "0", flat: false },
+  { count: "12", hub: "0", margin: "0", flat: false },
+  { count: "8", hub: "5", margin: "10", flat: true },
+  { count: "2", hub: "0", margin: "0", flat: false },
+  { count: "12", hub: "80", margin: "0", flat: false },
 ];
 
 // The page's result against a console run: its text (after `before`, the text the
@@ -95,7 +95,7 @@ function checkFeed(calculation, run, dish, feed) {
 }
 
 function petalOptions(request) {
-  return ["--petals", String(request.count), "--hub", request.hub, "--margin", request.margin,
+  return ["--petals", request.count, "--hub", request.hub, "--margin", request.margin,
     ...(request.flat ? ["--flat"] : [])];
 }
 
