@@ -100,7 +100,7 @@ function showError(error) {
     input.removeAttribute("aria-invalid");
     input.removeAttribute("aria-describedby");
   }
-  shown.textContent = errorText(error);
+  showErrorIn("error", error);
   if (!error) return;
   document.querySelector(`[data-box="${error.box}"]`).after(shown);
   if (error.box >= 0) {
@@ -129,9 +129,17 @@ function showFigures(id, text) {
   }
 }
 
+// The errors shown, by the element that shows them, for a change of language.
+const shownErrors = new Map();
+
+function showErrorIn(id, error) {
+  shownErrors.set(id, error);
+  element(id).textContent = errorText(error);
+}
+
 function showResult(id, result) {
   showFigures(id, result.error ? "" : result.text);
-  element(`${id}-error`).textContent = errorText(result.error);
+  showErrorIn(`${id}-error`, result.error);
 }
 
 // Which dish the results are of, and whether the boxes still hold it.
@@ -242,7 +250,7 @@ function pressSection(section) {
 
 // A file of a section goes out whole or its error shows where its lines would.
 function downloadSectionFile(section, result, name, type) {
-  element(`${section}-error`).textContent = errorText(result.error);
+  showErrorIn(`${section}-error`, result.error);
   if (!result.error) download(name, result.text, type);
 }
 
@@ -303,6 +311,17 @@ function showAddress() {
   showDish();
 }
 
+// A band's frequency goes into fGHz as if typed, with the page's separator.
+function startBands() {
+  const band = element("band");
+  band.addEventListener("change", () => {
+    if (!band.value) return;
+    element("ghz").value = swapSeparator(band.value, page.separator);
+    band.value = "";
+    showDish();
+  });
+}
+
 function startLanguage() {
   const choice = element("language");
   choice.value = Translation.language;
@@ -313,6 +332,7 @@ function startLanguage() {
     history.replaceState(null, "", `${location.pathname}?${params}`);
     for (const id of ["summary", ...Object.keys(sectionParams)])
       showFigures(id, element(id).textContent);
+    for (const [id, error] of shownErrors) element(id).textContent = errorText(error);
     showDish();
   });
 }
@@ -329,6 +349,7 @@ async function start() {
   for (const button of document.querySelectorAll(".downloads button"))
     button.addEventListener("click", () => downloadFile(button));
   startSections();
+  startBands();
   startLanguage();
   showAddress();
   window.addEventListener("popstate", showAddress);

@@ -340,6 +340,16 @@ class PageInBrowser(unittest.TestCase):
         self.assertRegex(tab.text("profile"), r"^ {3}0,0 : {4}0,0\n")
         self.assertEqual(tab.design_in_address(), DEFAULT_DESIGN)
 
+    # A band fills fGHz as if typed, with the browser's separator.
+    def test_band_fills_fghz(self):
+        tab = self.tab(f"{self.base}/index.html", "de-DE")
+        Select(tab.find("#band")).select_by_value("10.368")
+        self.assertEqual(tab.value("ghz"), "10,368")
+        self.assertEqual(tab.value("band"), "")
+        tab.click("#calc")
+        self.assertEqual(tab.shown_as_printed().replace(",", "."),
+                         console_out(*DEFAULT_DESIGN[:4], "10.368"))
+
     # The count is read as the console reads --petals: a whole number or nothing.
     def test_petal_count_is_a_whole_number(self):
         design = ["100", "0.5", "5", "50", "10"]
@@ -451,8 +461,12 @@ class PageInBrowser(unittest.TestCase):
         tab.type_into("petal-count", "2")
         tab.click('[data-calculate="petals"]')
         self.assertEqual(tab.text("petals-error"), "ENotPhysical: The number of petals must be 3 to 360")
-        # The choice is remembered, over the browser's language.
+        # The choice is remembered, over the browser's language; what is shown
+        # follows it.
         Select(tab.find("#language")).select_by_value("ja")
+        self.assertEqual(tab.text("petals-error"),
+                         console("--summary", "--petals", "2", *DEFAULT_DESIGN).stderr.strip())
+        self.assertIn("焦点距離 f", tab.text("summary-figures"))
         again = Tab(tab.driver).open(f"{self.base}/index.html")
         self.assertEqual(again.text("builder-heading"), "製作用の数値")
 
