@@ -65,6 +65,11 @@
       petalCsv: petalCall("orvessa_petal_csv"),
       petalSvg: petalCall("orvessa_petal_svg"),
       petalDxf: petalCall("orvessa_petal_dxf"),
+      // The tiled pages' plan as JSON text: the profile's template, or with petals
+      // the petal's, on Letter when letter is true, else A4.
+      print: (texts, petals, letter, separator) => textOf("orvessa_print",
+        [...fiveBoxes(texts), petals ? petals.count : "", petals ? petals.hub : "0",
+          petals ? petals.margin : "0", petals && petals.flat ? 1 : 0, letter ? 1 : 0, separator]),
     };
   }
 

@@ -78,9 +78,27 @@ function addressOfPage() {
       if (text !== null) params.set(name, text);
     }
   }
-  const language = new URLSearchParams(location.search).get("lang");
-  if (language) params.set("lang", language);
+  const current = new URLSearchParams(location.search);
+  for (const kept of ["lang", "print"]) if (current.has(kept)) params.set(kept, current.get(kept));
   return `${location.pathname}?${params}`;
+}
+
+// The printable pages' own address: the design's link with print=a4|letter, and for
+// the petal its inputs.
+function printAddress(petal) {
+  const params = new URLSearchParams(addressOfPage().split("?")[1]);
+  for (const [name, id] of Object.entries(sectionParams.petals)) {
+    const text = petal ? paramOf(id) : null;
+    if (text === null) params.delete(name);
+    else params.set(name, text);
+  }
+  params.set("print", valueOf("paper"));
+  return `${location.pathname}?${params}`;
+}
+
+function showPrintLinks() {
+  element("print-template").href = printAddress(false);
+  element("print-petal").href = printAddress(true);
 }
 
 // Each Calc. is a step of the history, so that Back gives the last design again;
@@ -89,6 +107,7 @@ function writeAddress(push) {
   const address = addressOfPage();
   if (push) history.pushState(null, "", address);
   else history.replaceState(null, "", address);
+  showPrintLinks();
 }
 
 // The error stands beside the box it is about, or beside Calc. for one of the
@@ -337,6 +356,32 @@ function startLanguage() {
   });
 }
 
+// With print=a4|letter the page is the template's pages, for the browser to print:
+// the petal's with petals, else the profile's.
+function showPrint(paper, params) {
+  document.body.classList.add("print-view");
+  document.querySelector(".print-note").hidden = false;
+  const back = new URLSearchParams(params);
+  back.delete("print");
+  element("print-back").href = `${location.pathname}?${back}`;
+  element("print-now").addEventListener("click", () => window.print());
+  const petals = params.has("petals") ? petalRequest() : null;
+  const result = page.calculation.print(currentDish(), petals, paper === "letter", page.separator);
+  showErrorIn("print-error", result.error);
+  if (result.error) return;
+  const sheets = element("sheets");
+  sheets.hidden = false;
+  sheets.dataset.pages = OrvessaPrint.show(result.text, sheets);
+}
+
+function startPaper() {
+  const paper = element("paper");
+  paper.value = OrvessaPrint.defaultPaper();
+  paper.addEventListener("change", showPrintLinks);
+  for (const id of Object.values(sectionParams.petals))
+    element(id).addEventListener("change", showPrintLinks);
+}
+
 async function start() {
   keepForOffline();
   Translation.start(new URLSearchParams(location.search).get("lang"));
@@ -351,8 +396,12 @@ async function start() {
   startSections();
   startBands();
   startLanguage();
+  startPaper();
   showAddress();
+  showPrintLinks();
   window.addEventListener("popstate", showAddress);
+  const paper = new URLSearchParams(location.search).get("print");
+  if (paper === "a4" || paper === "letter") showPrint(paper, new URLSearchParams(location.search));
   document.body.dataset.ready = "true";
 }
 

@@ -485,6 +485,7 @@ class PageInBrowser(unittest.TestCase):
                                " select, textarea')].map((box) => getComputedStyle(box).fontSize)")
             self.assertEqual(set(sizes), {"16px"})
             heights = tab.script("return [...document.querySelectorAll('button.main')]"
+                                 ".filter((button) => button.checkVisibility())"
                                  ".map((button) => button.getBoundingClientRect().height)")
             self.assertGreaterEqual(len(heights), 6)
             self.assertGreaterEqual(min(heights), 44)
@@ -494,6 +495,33 @@ class PageInBrowser(unittest.TestCase):
             self.screenshot(tab, "phone.png")
         finally:
             tab.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    # The template's pages have their own address: the design's link with print=,
+    # on the paper of the browser's region unless chosen.
+    def test_print_links(self):
+        design = ["120", "0.4", "5", "50", "10"]
+        for language, paper in [("en-US", "letter"), ("de-DE", "a4"), ("ja", "a4")]:
+            with self.subTest(language=language):
+                tab = self.tab(link(self.base, design, calc="1", petals="8", flat="1"), language)
+                self.assertEqual(tab.value("paper"), paper)
+                template = urllib.parse.urlsplit(tab.find("#print-template")
+                                                 .get_attribute("href")).query
+                petal = urllib.parse.urlsplit(tab.find("#print-petal").get_attribute("href")).query
+                self.assertEqual(urllib.parse.parse_qs(template),
+                                 {**{n: [t] for n, t in zip(BOX_IDS, design)}, "calc": ["1"],
+                                  "print": [paper]})
+                self.assertEqual(urllib.parse.parse_qs(petal)["petals"], ["8"])
+                self.assertEqual(urllib.parse.parse_qs(petal)["flat"], ["1"])
+        Select(tab.find("#paper")).select_by_value("letter")
+        sheets = Tab(tab.driver).open(tab.find("#print-petal").get_attribute("href"))
+        pages = int(sheets.find("#sheets").get_attribute("data-pages"))
+        pdf = pathlib.Path(self.downloads, "petal.pdf")
+        console_out("--template", str(pdf), "--paper", "letter", "--petals", "8", "--flat",
+                    *design)
+        info = subprocess.run(["pdfinfo", str(pdf)], capture_output=True, text=True).stdout
+        self.assertIn(f"Pages:           {pages}\n", info)
+        self.assertFalse(sheets.find("#calc").is_displayed(), "no form on the printed pages")
+        self.screenshot(sheets, "print-map.png")
 
     def test_nothing_asked_for_is_missing(self):
         tab = self.tab(link(self.base, DEFAULT_DESIGN, calc="1"))
