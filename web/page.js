@@ -161,6 +161,15 @@ function showResult(id, result) {
   showErrorIn(`${id}-error`, result.error);
 }
 
+// The drawing a template file holds, shown where people would rather look than read.
+function showPicture(id, file) {
+  const picture = element(id);
+  if (picture.src) URL.revokeObjectURL(picture.src);
+  picture.hidden = !file || Boolean(file.error);
+  if (picture.hidden) picture.removeAttribute("src");
+  else picture.src = URL.createObjectURL(new Blob([file.text], { type: "image/svg+xml" }));
+}
+
 // Which dish the results are of, and whether the boxes still hold it.
 function showDish() {
   const line = element("dish");
@@ -176,6 +185,8 @@ function clearDishResults() {
   showError(null);
   showResult("summary", { text: "", error: null });
   for (const section of dishSections) showResult(section, { text: "", error: null });
+  showPicture("summary-picture", null);
+  showPicture("petals-picture", null);
 }
 
 // Calc.: the list, the results and the summary of the boxes' dish, and the sections
@@ -193,7 +204,9 @@ function press(push = true) {
   showError(result.error);
   // The builder's numbers need a dish one can build; for any other the section says
   // why there are none.
-  showResult("summary", calculation.summary(texts, separator));
+  const summary = calculation.summary(texts, separator);
+  showResult("summary", summary);
+  showPicture("summary-picture", summary.error ? null : calculation.svg(texts, separator));
   for (const section of page.shown) if (dishSections.has(section)) calculateSection(section);
   showDish();
   writeAddress(push);
@@ -257,7 +270,12 @@ const sectionCalls = {
 // The section's lines, or its error under them as the window shows it.
 function calculateSection(section) {
   page.shown.add(section);
-  showResult(section, sectionCalls[section](page.calculation, page.separator));
+  const result = sectionCalls[section](page.calculation, page.separator);
+  showResult(section, result);
+  if (section === "petals") {
+    showPicture("petals-picture", result.error ? null
+      : page.calculation.petalSvg(page.dish, petalRequest(), page.separator));
+  }
 }
 
 // A section's 計算: of the boxes' dish for the feed and the petals.

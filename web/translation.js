@@ -1,6 +1,7 @@
 // The page in Japanese, as the window is, or in English: the language from the
 // address (lang=ja|en), else the one chosen before, else the browser's first of the
-// two. Texts in English are on the elements themselves (data-en, data-en-label);
+// two. Texts in English are on the elements themselves (data-en, data-en-label,
+// data-en-alt);
 // an error keeps its kind, and its Japanese message is put in English here.
 "use strict";
 (function (root) {
@@ -121,6 +122,10 @@
     for (const shown of document.querySelectorAll("[data-en]")) {
       if (shown.dataset.ja === undefined) shown.dataset.ja = shown.textContent;
       shown.textContent = language === "en" ? shown.dataset.en : shown.dataset.ja;
+    }
+    for (const pictured of document.querySelectorAll("[data-en-alt]")) {
+      if (pictured.dataset.jaAlt === undefined) pictured.dataset.jaAlt = pictured.alt;
+      pictured.alt = language === "en" ? pictured.dataset.enAlt : pictured.dataset.jaAlt;
     }
     for (const labelled of document.querySelectorAll("[data-en-label]")) {
       if (labelled.dataset.jaLabel === undefined)

@@ -533,6 +533,20 @@ class PageInBrowser(unittest.TestCase):
                            " b.getAttribute('aria-label') || b.textContent)")
         self.assertEqual(len(names), len(set(names)), names)
         self.assertEqual(len(tab.driver.find_elements(By.TAG_NAME, "h1")), 1)
+        # The template's drawing, as the SVG download has it, shown under the figures.
+        shown = tab.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const picture = document.getElementById('summary-picture');"
+            "fetch(picture.src).then((r) => r.text()).then((svg) => done([svg,"
+            " picture.naturalWidth, picture.hidden]))")
+        self.assertEqual(shown[0], self.console_svg(DEFAULT_DESIGN))
+        self.assertGreater(shown[1], 0)
+        self.assertFalse(shown[2])
+
+    def console_svg(self, design):
+        svg = pathlib.Path(self.downloads, "shown.svg")
+        console_out("--template", str(svg), *design)
+        return read_file(svg)
 
     def screenshot(self, tab, name):
         folder = os.environ.get("SCREENSHOTS")
