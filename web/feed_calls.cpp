@@ -16,8 +16,10 @@ namespace orvessa {
 
 namespace {
 
-// The page offers the feed as the window's dialog does: by q or by its -10 dB width.
-constexpr std::array feedMeasures{FeedMeasure::q, FeedMeasure::beamwidth10Deg};
+// The page offers the feed as the console takes it: by q, or by its -10 dB or -3 dB
+// width.
+constexpr std::array feedMeasures{FeedMeasure::q, FeedMeasure::beamwidth10Deg,
+                                  FeedMeasure::beamwidth3Deg};
 
 DishDesign designOf(const BoxTexts &dish) {
     return designDish(dish[0], dish[1], dish[2], dish[3], dish[4]);
@@ -29,7 +31,8 @@ DishDesign designOf(const BoxTexts &dish) {
 
 extern "C" {
 
-// measure: 0 for q, 1 for the -10 dB width in degrees; feed is its box's text.
+// measure: 0 for q, 1 for the -10 dB width in degrees, 2 for the -3 dB width; feed
+// is its box's text.
 EMSCRIPTEN_KEEPALIVE int orvessa_feed(const char *diameter, const char *focalRatio,
                                       const char *step, const char *efficiency,
                                       const char *gigahertz, int measure, const char *feed,

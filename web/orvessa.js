@@ -2,7 +2,7 @@
 "use strict";
 (function (root) {
   const boxCount = 5;
-  const feedMeasures = ["q", "bw10"];
+  const feedMeasures = ["q", "bw10", "bw3"];
 
   function wrap(core) {
     const text = (name) => core.ccall(name, "string", [], []);
@@ -22,6 +22,11 @@
       const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
       const succeeded = core.ccall(name, "number", types, args) !== 0;
       return { text: text("orvessa_text"), error: succeeded ? null : lastError() };
+    };
+    const measureIndex = (measure) => {
+      const index = feedMeasures.indexOf(measure);
+      if (index < 0) throw new RangeError(`no feed measure ${measure}: ${feedMeasures}`);
+      return index;
     };
     const fiveBoxes = (texts) => {
       if (texts.length !== boxCount) throw new RangeError("five texts are needed");
@@ -50,9 +55,10 @@
       csv: (texts, separator) => design("orvessa_csv", texts, separator),
       svg: (texts, separator) => design("orvessa_svg", texts, separator),
       dxf: (texts, separator) => design("orvessa_dxf", texts, separator),
-      // measure: "q" or "bw10" (the -10 dB width in degrees); value: its box's text.
+      // measure: "q", "bw10" or "bw3" (the -10 or -3 dB width in degrees); value: its
+      // box's text.
       feed: (texts, measure, value, separator) => textOf("orvessa_feed",
-        [...fiveBoxes(texts), feedMeasures.indexOf(measure), value, separator]),
+        [...fiveBoxes(texts), measureIndex(measure), value, separator]),
       feedCurve: (texts, separator) => design("orvessa_feed_curve", texts, separator),
       measured: (diameter, depth, separator) =>
         textOf("orvessa_measured", [diameter, depth, separator]),

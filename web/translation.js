@@ -15,6 +15,7 @@
     "花弁の数 (--petals) ": "the number of petals", "ハブの半径 (--hub) ": "the hub's radius",
     "のりしろ (--margin) ": "the margin", "-10 dB ビーム幅 (°)": "the -10 dB beam width (°)",
     "給電の -10 dB ビーム幅": "the feed's -10 dB beam width",
+    "給電の -3 dB ビーム幅": "the feed's -3 dB beam width",
   };
   const requirements = {
     "正の数": "a positive number", " 100 以下": "at most 100", " 0 dB 以上": "at least 0 dB",

@@ -23,6 +23,8 @@ const feeds = [
   { measure: "q", value: "0" },
   { measure: "bw10", value: "190" },
   { measure: "q", value: "zwei" },
+  { measure: "bw3", value: "60" },
+  { measure: "bw3", value: "180" },
 ];
 
 const points = [
@@ -185,7 +187,10 @@ async function main() {
   });
   const run = (c, options) => checks.consoleRun(calc, locales, c, options);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "orvessa-sections-"));
-  const toRun = [...dishChecks(folder), ...existingDishChecks(folder)];
+  // A measure the console has no name for is the script's mistake, said as one.
+  const unknownMeasure = ["feed bw4", () => assert.throws(
+    () => calculation.feed(["100", "0.5", "5", "50", "10"], "bw4", "60", "."), RangeError)];
+  const toRun = [...dishChecks(folder), ...existingDishChecks(folder), unknownMeasure];
   let failures = 0;
   for (const [name, check] of toRun) {
     try {
