@@ -161,13 +161,19 @@ function showResult(id, result) {
   showErrorIn(`${id}-error`, result.error);
 }
 
-// The drawing a template file holds, shown where people would rather look than read.
+// The drawing a template file holds, shown where people would rather look than read:
+// its lines, 0.1 mm for the cutter, as some 1/400 of its width, a pixel or so here.
 function showPicture(id, file) {
   const picture = element(id);
   if (picture.src) URL.revokeObjectURL(picture.src);
   picture.hidden = !file || Boolean(file.error);
-  if (picture.hidden) picture.removeAttribute("src");
-  else picture.src = URL.createObjectURL(new Blob([file.text], { type: "image/svg+xml" }));
+  if (picture.hidden) {
+    picture.removeAttribute("src");
+    return;
+  }
+  const width = Number(file.text.match(/viewBox="0 0 ([\d.e+]+) /)[1]);
+  const shown = file.text.replaceAll('stroke-width="0.1"', `stroke-width="${width / 400}"`);
+  picture.src = URL.createObjectURL(new Blob([shown], { type: "image/svg+xml" }));
 }
 
 // Which dish the results are of, and whether the boxes still hold it.
@@ -187,6 +193,7 @@ function clearDishResults() {
   for (const section of dishSections) showResult(section, { text: "", error: null });
   showPicture("summary-picture", null);
   showPicture("petals-picture", null);
+  element("feed-plot").hidden = true;
 }
 
 // Calc.: the list, the results and the summary of the boxes' dish, and the sections
@@ -268,14 +275,35 @@ const sectionCalls = {
 };
 
 // The section's lines, or its error under them as the window shows it.
+// The feed's curve with the feed chosen and the best marked; a click on it chooses.
+function showFeedPlot(result) {
+  const plot = element("feed-plot");
+  plot.hidden = Boolean(result.error);
+  if (plot.hidden) return;
+  const value = Object.fromEntries(OrvessaFigures.figuresOf(result.text, "ja", ".")
+    .map((figure) => [figure.key, Number(figure.text)]));
+  const curve = page.calculation.feedCurve(page.dish, page.separator);
+  OrvessaFeedPlot.draw(plot, curve.text,
+    [value.feed_bw10_deg, value.aperture_efficiency_pct],
+    [value.best_feed_bw10_deg, value.best_aperture_efficiency_pct], Translation.language,
+    (width) => {
+      element("feed-measure").value = "bw10";
+      element("feed-value").value = swapSeparator(width.toFixed(1), page.separator);
+      pressSection("feed");
+    });
+}
+
+const sectionPictures = {
+  feed: showFeedPlot,
+  petals: (result) => showPicture("petals-picture", result.error ? null
+    : page.calculation.petalSvg(page.dish, petalRequest(), page.separator)),
+};
+
 function calculateSection(section) {
   page.shown.add(section);
   const result = sectionCalls[section](page.calculation, page.separator);
   showResult(section, result);
-  if (section === "petals") {
-    showPicture("petals-picture", result.error ? null
-      : page.calculation.petalSvg(page.dish, petalRequest(), page.separator));
-  }
+  if (sectionPictures[section]) sectionPictures[section](result);
 }
 
 // A section's 計算: of the boxes' dish for the feed and the petals.
@@ -367,9 +395,10 @@ function startLanguage() {
     const params = new URLSearchParams(location.search);
     params.set("lang", choice.value);
     history.replaceState(null, "", `${location.pathname}?${params}`);
-    for (const id of ["summary", ...Object.keys(sectionParams)])
-      showFigures(id, element(id).textContent);
+    showFigures("summary", element("summary").textContent);
     for (const [id, error] of shownErrors) element(id).textContent = errorText(error);
+    // The sections' figures and pictures, in the new language.
+    for (const section of page.shown) calculateSection(section);
     showDish();
   });
 }

@@ -5,7 +5,7 @@
 "use strict";
 const cacheName = "orvessa";
 const pageFiles = ["./", "index.html", "page.css", "page.js", "orvessa.js", "figures.js",
-  "translation.js", "orvessa_core.js", "orvessa_core.wasm", "icon.svg", "manifest.webmanifest"];
+  "translation.js", "print.js", "feed_plot.js", "orvessa_core.js", "orvessa_core.wasm", "icon.svg", "manifest.webmanifest"];
 const networkWait = 4000; // ms
 
 self.addEventListener("install", (event) => {

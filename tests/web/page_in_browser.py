@@ -24,6 +24,7 @@ import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
@@ -350,6 +351,30 @@ class PageInBrowser(unittest.TestCase):
         self.assertEqual(tab.shown_as_printed().replace(",", "."),
                          console_out(*DEFAULT_DESIGN[:4], "10.368"))
 
+    # The curve marks the feed chosen and the best one; a click chooses the feed of
+    # the width under it.
+    def test_feed_curve_chooses_by_a_click(self):
+        design = ["100", "0.45", "5", "50", "10"]
+        tab = self.tab(link(self.base, design, calc="1", feed="2", lang="ja"))
+        summary = console_out("--summary", *design)
+        marks = tab.script("return Object.fromEntries([...document.querySelectorAll("
+                           "'#feed-plot [data-mark]')].map((m) => [m.dataset.mark,"
+                           " [m.dataset.bw10, m.dataset.percent]]))")
+        figures = dict(line.split(": ") for line in
+                       console_out("--summary", "--feed", "q=2", *design).splitlines())
+        self.assertEqual(marks["chosen"], [figures["feed_bw10_deg"],
+                                           figures["aperture_efficiency_pct"]])
+        self.assertEqual(marks["best"], [figures["best_feed_bw10_deg"],
+                                         figures["best_aperture_efficiency_pct"]])
+        plot = tab.find("#feed-plot")
+        ActionChains(tab.driver).move_to_element_with_offset(plot, 0, 0).click().perform()
+        self.assertEqual(tab.value("feed-measure"), "bw10")
+        width = tab.value("feed-value")
+        self.assertRegex(width, r"^\d+\.\d$")
+        self.assertEqual(summary + tab.text("feed"),
+                         console_out("--summary", "--feed", f"bw10={width}", *design))
+        self.assertEqual(tab.query()["feed"], [width])
+
     # The count is read as the console reads --petals: a whole number or nothing.
     def test_petal_count_is_a_whole_number(self):
         design = ["100", "0.5", "5", "50", "10"]
@@ -533,13 +558,17 @@ class PageInBrowser(unittest.TestCase):
                            " b.getAttribute('aria-label') || b.textContent)")
         self.assertEqual(len(names), len(set(names)), names)
         self.assertEqual(len(tab.driver.find_elements(By.TAG_NAME, "h1")), 1)
-        # The template's drawing, as the SVG download has it, shown under the figures.
+        # The template's drawing, as the SVG download has it, shown under the figures
+        # with its lines thick enough to see.
         shown = tab.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "const picture = document.getElementById('summary-picture');"
             "fetch(picture.src).then((r) => r.text()).then((svg) => done([svg,"
             " picture.naturalWidth, picture.hidden]))")
-        self.assertEqual(shown[0], self.console_svg(DEFAULT_DESIGN))
+        console_svg = self.console_svg(DEFAULT_DESIGN)
+        width = float(re.search(r'viewBox="0 0 ([\d.]+) ', console_svg).group(1))
+        self.assertEqual(shown[0], console_svg.replace('stroke-width="0.1"',
+                                                       f'stroke-width="{width / 400:g}"'))
         self.assertGreater(shown[1], 0)
         self.assertFalse(shown[2])
 
