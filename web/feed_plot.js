@@ -2,7 +2,7 @@
 // feed and the best one marked; a click on the plot chooses the feed of that width.
 "use strict";
 (function (root) {
-  const svgNS = "http://www.w3.org/2000/svg";
+  const { make, rowsOf } = root.OrvessaSvg;
   const size = { width: 600, height: 260, left: 50, right: 15, top: 15, bottom: 40 };
   const curves = [
     ["aperture_efficiency_pct", "#1a3c6e", 2, 0],
@@ -15,21 +15,6 @@
     en: { x: "Feed -10 dB beam width (°)", y: "Efficiency (%)", chosen: "chosen feed",
       best: "best feed", curves: ["aperture", "illumination", "spillover"] },
   };
-
-  function make(name, attributes, parent) {
-    const made = document.createElementNS(svgNS, name);
-    for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
-    parent.append(made);
-    return made;
-  }
-
-  // The CSV's rows by its header's keys, as numbers.
-  function rowsOf(csv) {
-    const [header, ...lines] = csv.trim().split(/\r?\n/);
-    const keys = header.split(",");
-    return lines.map((line) => Object.fromEntries(line.split(",")
-      .map((cell, column) => [keys[column], Number(cell)])));
-  }
 
   function scales(rows) {
     const widths = rows.map((row) => row.feed_bw10_deg);

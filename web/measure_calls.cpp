@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <sstream>
 
 namespace orvessa {
@@ -32,6 +33,21 @@ std::optional<double> wavelengthMmOf(std::string_view gigahertz) {
     if (gigahertz.empty())
         return std::nullopt;
     return wavelengthMmAt(StrToFloat(gigahertz));
+}
+
+using FitWriter = void (*)(std::ostream &, std::span<const MeasuredPoint>, const ProfileFit &,
+                           std::optional<double>);
+
+// The fit of the pasted points, as --fit reads them: the frequency first.
+int fitPoints(const char *points, int tilt, const char *gigahertz, const char *separator,
+              FitWriter write) {
+    const std::array<std::string_view, 1> texts{gigahertz};
+    return runCall(texts, separator, [&] {
+        const std::optional<double> wavelengthMm = wavelengthMmOf(gigahertz);
+        const std::vector<MeasuredPoint> measured = readMeasuredPoints(points);
+        const ProfileFit fit = fitProfile(measured, tilt != 0);
+        keepText([&](std::ostream &out) { write(out, measured, fit, wavelengthMm); });
+    });
 }
 
 } // namespace
@@ -68,14 +84,22 @@ EMSCRIPTEN_KEEPALIVE int orvessa_offset(const char *width, const char *height, c
 EMSCRIPTEN_KEEPALIVE int orvessa_fit(const char *points, int tilt, const char *gigahertz,
                                      const char *separator) {
     using namespace orvessa;
-    const std::array<std::string_view, 1> texts{gigahertz};
-    return runCall(texts, separator, [&] {
-        const std::optional<double> wavelengthMm = wavelengthMmOf(gigahertz);
-        const std::vector<MeasuredPoint> measured = readMeasuredPoints(points);
-        const ProfileFit fit = fitProfile(measured, tilt != 0);
-        keepText(
-            [&](std::ostream &out) { writeProfileFit(out, fit, fitLossDb(fit, wavelengthMm)); });
-    });
+    return fitPoints(points, tilt, gigahertz, separator,
+                     [](std::ostream &out, std::span<const MeasuredPoint>, const ProfileFit &fit,
+                        std::optional<double> wavelengthMm) {
+                         writeProfileFit(out, fit, fitLossDb(fit, wavelengthMm));
+                     });
+}
+
+// The points' table of --fit --csv: each point with its normal and effective error.
+EMSCRIPTEN_KEEPALIVE int orvessa_fit_csv(const char *points, int tilt, const char *gigahertz,
+                                         const char *separator) {
+    using namespace orvessa;
+    return fitPoints(points, tilt, gigahertz, separator,
+                     [](std::ostream &out, std::span<const MeasuredPoint> measured,
+                        const ProfileFit &fit, std::optional<double>) {
+                         writeProfileFitCsv(out, measured, fit);
+                     });
 }
 
 } // extern "C"

@@ -67,6 +67,9 @@
       // points: a points file's text; gigahertz: "" for no Ruze loss.
       fit: (points, tilt, gigahertz, separator) =>
         textOf("orvessa_fit", [points, tilt ? 1 : 0, gigahertz, separator]),
+      // The points with their errors, as --fit --csv writes them.
+      fitCsv: (points, tilt, gigahertz, separator) =>
+        textOf("orvessa_fit_csv", [points, tilt ? 1 : 0, gigahertz, separator]),
       petalSummary: petalCall("orvessa_petal_summary"),
       petalCsv: petalCall("orvessa_petal_csv"),
       petalSvg: petalCall("orvessa_petal_svg"),

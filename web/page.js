@@ -293,8 +293,18 @@ function showFeedPlot(result) {
     });
 }
 
+function fitTable() {
+  return page.calculation.fitCsv(valueOf("fit-points"), checked("fit-tilt"), valueOf("fit-ghz"),
+    page.separator);
+}
+
 const sectionPictures = {
   feed: showFeedPlot,
+  fit: (result) => {
+    const plot = element("fit-plot");
+    plot.hidden = Boolean(result.error);
+    if (!plot.hidden) OrvessaFitPlot.draw(plot, fitTable().text, Translation.language);
+  },
   petals: (result) => showPicture("petals-picture", result.error ? null
     : page.calculation.petalSvg(page.dish, petalRequest(), page.separator)),
 };
@@ -339,6 +349,9 @@ function startSections() {
     const texts = currentDish();
     downloadSectionFile("feed", calculation.feedCurve(texts, separator),
       fileName(texts, "feed.csv"), "text/csv");
+  });
+  element("download-fit-csv").addEventListener("click", () => {
+    downloadSectionFile("fit", fitTable(), "fit-points.csv", "text/csv");
   });
   for (const button of document.querySelectorAll(".petal-downloads button")) {
     button.addEventListener("click", () => {

@@ -3,7 +3,7 @@
 // each, in mm, looking through its window onto the one drawing.
 "use strict";
 (function (root) {
-  const svgNS = "http://www.w3.org/2000/svg";
+  const { make } = root.OrvessaSvg;
   const gridPen = 0.2; // mm
   const outlinePen = 0.3; // mm, as the PDF's outlines
   const outlines = new Set(["profile", "petal-cut", "petal-net"]);
@@ -20,13 +20,6 @@
     } catch (unknown) {
       return "a4";
     }
-  }
-
-  function make(name, attributes, parent) {
-    const made = document.createElementNS(svgNS, name);
-    for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
-    if (parent) parent.append(made);
-    return made;
   }
 
   // The drawing once for every page, without its ids, which the page's own keep.

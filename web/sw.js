@@ -5,7 +5,8 @@
 "use strict";
 const cacheName = "orvessa";
 const pageFiles = ["./", "index.html", "page.css", "page.js", "orvessa.js", "figures.js",
-  "translation.js", "print.js", "feed_plot.js", "orvessa_core.js", "orvessa_core.wasm", "icon.svg", "manifest.webmanifest"];
+  "translation.js", "svg_parts.js", "print.js", "feed_plot.js", "fit_plot.js",
+  "orvessa_core.js", "orvessa_core.wasm", "icon.svg", "manifest.webmanifest"];
 const networkWait = 4000; // ms
 
 self.addEventListener("install", (event) => {

@@ -313,6 +313,24 @@ class PageInBrowser(unittest.TestCase):
         tab.click('[data-calculate="offset"]')
         self.assertEqual(tab.text("offset"), console_out("--offset", "46", "50", "4.3"))
 
+    # The fit's figures, its points' errors drawn and as the console's table.
+    def test_fitted_points(self):
+        points = "# r z\n-30 5.625\n-20 2.5\n-10 0.625\n0 0\n10 0.62\n20 2.51\n30 5.63\n"
+        file = pathlib.Path(self.downloads, "points.txt")
+        file.write_text(points, encoding="utf-8")
+        tab = self.tab(f"{self.base}/index.html")
+        tab.find("#fit-points").send_keys(points)
+        tab.type_into("fit-ghz", "10")
+        tab.click('[data-calculate="fit"]')
+        self.assertEqual(tab.text("fit"), console_out("--fit", str(file), "--ghz", "10"))
+        table = self.downloaded(tab, "#download-fit-csv", "fit-points.csv")
+        self.assertEqual(table, console_out("--fit", str(file), "--ghz", "10", "--csv"))
+        rows = [line.split(",") for line in table.split("\r\n")[1:] if line]
+        shown = tab.script("return [...document.querySelectorAll('#fit-plot circle')]"
+                           ".map((c) => [c.dataset.r, c.dataset.error])")
+        self.assertEqual([[float(r), float(e)] for r, e in shown],
+                         [[float(row[0]), float(row[2])] for row in rows])
+
     def test_feed_error_and_petals(self):
         design = ["120", "0.4", "5", "50", "10"]
         tab = self.tab(link(self.base, design, lang="ja"))

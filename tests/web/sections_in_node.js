@@ -151,6 +151,9 @@ function existingDishChecks(folder) {
           ...(fit.gigahertz ? ["--ghz", fit.gigahertz] : [])];
         assertAsConsole(calculation.fit(fit.text, fit.tilt, fit.gigahertz, "."),
           run({ texts: [], separator: "." }, options));
+        const table = run({ texts: [], separator: "." }, [...options, "--csv"]);
+        assertFileAsConsole(calculation.fitCsv(fit.text, fit.tilt, fit.gigahertz, "."),
+          table.stdout, table, "fit CSV");
       }]),
   ];
 }
