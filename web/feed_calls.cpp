@@ -2,9 +2,9 @@
 // summary, and --feed-curve's CSV, of a prime-focus dish of the five boxes.
 #include "builder/dish_design.h"
 #include "builder/feed_curve_csv.h"
-#include "builder/feed_option.h"
 #include "builder/feed_report.h"
 #include "builder/feed_summary_text.h"
+#include "web/feed_measures.h"
 #include "web/last_call.h"
 
 #include <emscripten/emscripten.h>
@@ -15,11 +15,6 @@
 namespace orvessa {
 
 namespace {
-
-// The page offers the feed as the console takes it: by q, or by its -10 dB or -3 dB
-// width.
-constexpr std::array feedMeasures{FeedMeasure::q, FeedMeasure::beamwidth10Deg,
-                                  FeedMeasure::beamwidth3Deg};
 
 DishDesign designOf(const BoxTexts &dish) {
     return designDish(dish[0], dish[1], dish[2], dish[3], dish[4]);
@@ -42,7 +37,7 @@ EMSCRIPTEN_KEEPALIVE int orvessa_feed(const char *diameter, const char *focalRat
                                                 efficiency, gigahertz,  feed};
     return runCall(texts, separator, [&] {
         // The feed first, as the console reads --feed before it designs the dish.
-        const double q = feedQOfText(feedMeasures.at(measure), feed, separator);
+        const double q = feedQOfBox(measure, feed, separator);
         const DishDesign dish = designOf({diameter, focalRatio, step, efficiency, gigahertz});
         std::ostringstream out;
         writeFeedSummary(out, reportFeed(primeFocusRimHalfAngle(dish.focalRatio), q));

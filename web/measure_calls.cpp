@@ -1,10 +1,13 @@
 // The existing dish for the page's script: --measured's, --offset's and --fit's
 // lines, from the boxes' texts read as the console reads its arguments.
+#include "builder/feed_report.h"
+#include "builder/feed_summary_text.h"
 #include "calc/number_reader.h"
 #include "measure/fit_loss.h"
 #include "measure/measure_text.h"
 #include "measure/measured_points.h"
 #include "measure/wavelength.h"
+#include "web/feed_measures.h"
 #include "web/last_call.h"
 
 #include <emscripten/emscripten.h>
@@ -68,14 +71,22 @@ EMSCRIPTEN_KEEPALIVE int orvessa_measured(const char *diameter, const char *dept
     });
 }
 
+// measure: -1 for no feed, else the feed's measure (see feedMeasures) with its text:
+// the feed's lines follow, as with --offset --feed, which reads the feed first.
 EMSCRIPTEN_KEEPALIVE int orvessa_offset(const char *width, const char *height, const char *depth,
-                                        const char *separator) {
+                                        int measure, const char *feed, const char *separator) {
     using namespace orvessa;
-    const std::array<std::string_view, 3> texts{width, height, depth};
+    const std::array<std::string_view, 4> texts{feed, width, height, depth};
     return runCall(texts, separator, [&] {
+        std::optional<double> q;
+        if (measure >= 0)
+            q = feedQOfBox(measure, feed, separator);
         const std::array values{valueOf(width), valueOf(height), valueOf(depth)};
+        const OffsetDish dish = measureOffsetDish(values[0], values[1], values[2]);
         keepText([&](std::ostream &out) {
-            writeOffsetDish(out, measureOffsetDish(values[0], values[1], values[2]));
+            writeOffsetDish(out, dish);
+            if (q)
+                writeFeedSummary(out, reportFeed(dish.feedHalfAngleRad, *q));
         });
     });
 }
@@ -97,9 +108,8 @@ EMSCRIPTEN_KEEPALIVE int orvessa_fit_csv(const char *points, int tilt, const cha
     using namespace orvessa;
     return fitPoints(points, tilt, gigahertz, separator,
                      [](std::ostream &out, std::span<const MeasuredPoint> measured,
-                        const ProfileFit &fit, std::optional<double>) {
-                         writeProfileFitCsv(out, measured, fit);
-                     });
+                        const ProfileFit &fit,
+                        std::optional<double>) { writeProfileFitCsv(out, measured, fit); });
 }
 
 } // extern "C"

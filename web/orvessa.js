@@ -62,8 +62,10 @@
       feedCurve: (texts, separator) => design("orvessa_feed_curve", texts, separator),
       measured: (diameter, depth, separator) =>
         textOf("orvessa_measured", [diameter, depth, separator]),
-      offset: (width, height, depth, separator) =>
-        textOf("orvessa_offset", [width, height, depth, separator]),
+      // feed: null, or { measure, value } for the feed's lines too.
+      offset: (width, height, depth, separator, feed = null) =>
+        textOf("orvessa_offset", [width, height, depth, feed ? measureIndex(feed.measure) : -1,
+          feed ? feed.value : "", separator]),
       // points: a points file's text; gigahertz: "" for no Ruze loss.
       fit: (points, tilt, gigahertz, separator) =>
         textOf("orvessa_fit", [points, tilt ? 1 : 0, gigahertz, separator]),

@@ -32,7 +32,8 @@ const dishParams = { d: "d", fd: "fd", step: "step", eff: "eff", ghz: "ghz" };
 const sectionParams = {
   feed: { feedby: "feed-measure", feed: "feed-value" },
   measured: { md: "measured-diameter", mdepth: "measured-depth" },
-  offset: { ow: "offset-width", oh: "offset-height", odepth: "offset-depth" },
+  offset: { ow: "offset-width", oh: "offset-height", odepth: "offset-depth",
+    ofeedby: "offset-feed-measure", ofeed: "offset-feed-value" },
   fit: { points: "fit-points", tilt: "fit-tilt", fitghz: "fit-ghz" },
   petals: { petals: "petal-count", hub: "petal-hub", margin: "petal-margin", flat: "petal-flat" },
 };
@@ -267,7 +268,8 @@ const sectionCalls = {
   measured: (calculation, separator) => calculation.measured(valueOf("measured-diameter"),
     valueOf("measured-depth"), separator),
   offset: (calculation, separator) => calculation.offset(valueOf("offset-width"),
-    valueOf("offset-height"), valueOf("offset-depth"), separator),
+    valueOf("offset-height"), valueOf("offset-depth"), separator, valueOf("offset-feed-value")
+      ? { measure: valueOf("offset-feed-measure"), value: valueOf("offset-feed-value") } : null),
   fit: (calculation, separator) => calculation.fit(valueOf("fit-points"), checked("fit-tilt"),
     valueOf("fit-ghz"), separator),
   petals: (calculation, separator) =>

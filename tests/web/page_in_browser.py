@@ -312,6 +312,12 @@ class PageInBrowser(unittest.TestCase):
         tab.type_into("offset-depth", "4.3")
         tab.click('[data-calculate="offset"]')
         self.assertEqual(tab.text("offset"), console_out("--offset", "46", "50", "4.3"))
+        Select(tab.find("#offset-feed-measure")).select_by_value("bw10")
+        tab.type_into("offset-feed-value", "77.8")
+        tab.find("#offset-feed-value").send_keys(Keys.ENTER)
+        self.assertEqual(tab.text("offset"), console_out("--offset", "--feed", "bw10=77.8", "46",
+                                                         "50", "4.3"))
+        self.assertEqual(tab.query()["ofeed"], ["77.8"])
 
     # The fit's figures, its points' errors drawn and as the console's table.
     def test_fitted_points(self):

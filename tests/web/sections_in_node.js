@@ -81,19 +81,25 @@ function assertFileAsConsole(result, written, fromConsole, what) {
 
 // The console refuses a FEED it cannot read before it designs the dish, quoting the
 // very message the page shows.
-function checkFeed(calculation, run, dish, feed) {
-  const form = `${feed.measure}=${feed.value}`;
-  const result = calculation.feed(dish.texts, feed.measure, feed.value, dish.separator);
-  const fromConsole = run(dish, ["--summary", "--feed", form]);
-  const refusal = `orvessa-calc: --feed '${form}': `;
+const feedForm = (feed) => `${feed.measure}=${feed.value}`;
+
+// The console refuses a feed it cannot read before anything else, as its usage; the
+// page with the same message. `before()` is the text the console writes ahead.
+function assertFeedAsConsole(result, fromConsole, feed, before) {
+  const refusal = `orvessa-calc: --feed '${feedForm(feed)}': `;
   if (fromConsole.stderr.startsWith(refusal)) {
     assert.ok(result.error, "the page refuses the feed too");
     assert.ok(fromConsole.stderr.startsWith(`${refusal}${result.error.message} (`),
       `refusal ${fromConsole.stderr}`);
     return;
   }
-  const summary = calculation.summary(dish.texts, dish.separator);
-  assertAsConsole(result, fromConsole, summary.text);
+  assertAsConsole(result, fromConsole, before());
+}
+
+function checkFeed(calculation, run, dish, feed) {
+  const result = calculation.feed(dish.texts, feed.measure, feed.value, dish.separator);
+  assertFeedAsConsole(result, run(dish, ["--summary", "--feed", feedForm(feed)]), feed,
+    () => calculation.summary(dish.texts, dish.separator).text);
 }
 
 function petalOptions(request) {
@@ -142,6 +148,10 @@ function existingDishChecks(folder) {
     ...offsets.map((texts) => [`--offset ${texts}`, (calculation, run) => {
       const c = { texts, separator: "." };
       assertAsConsole(calculation.offset(...texts, "."), run(c, ["--offset"]));
+      for (const feed of feeds) {
+        assertFeedAsConsole(calculation.offset(...texts, ".", feed),
+          run(c, ["--offset", "--feed", feedForm(feed)]), feed, () => "");
+      }
     }]),
     ...fits.map((fit) => [`--fit points ${fit.index} tilt ${fit.tilt} ghz ${fit.gigahertz}`,
       (calculation, run) => {
