@@ -538,6 +538,13 @@ class PageInBrowser(unittest.TestCase):
                                  ".map((button) => button.getBoundingClientRect().height)")
             self.assertGreaterEqual(len(heights), 6)
             self.assertGreaterEqual(min(heights), 44)
+            # Every other target at least 24 px high: buttons, lists, links, the
+            # checkboxes' labels and the console lines' switches.
+            small = tab.script("return [...document.querySelectorAll('button, select, a[href],"
+                               " label.check, summary')].filter((t) => t.checkVisibility())"
+                               ".map((t) => [t.id || t.textContent.trim(),"
+                               " t.getBoundingClientRect().height]).filter(([, h]) => h < 24)")
+            self.assertEqual(small, [])
             order = tab.script("return ['calc', 'profile'].map((id) =>"
                                " document.getElementById(id).getBoundingClientRect().top)")
             self.assertLess(order[0], order[1], "the form first, then the list")
