@@ -428,7 +428,8 @@ function showPrint(paper, params) {
   element("print-back").href = `${location.pathname}?${back}`;
   element("print-now").addEventListener("click", () => window.print());
   const petals = params.has("petals") ? petalRequest() : null;
-  const result = page.calculation.print(currentDish(), petals, paper === "letter", page.separator);
+  if (!page.dish) press(false);
+  const result = page.calculation.print(page.dish, petals, paper === "letter", page.separator);
   showErrorIn("print-error", result.error);
   if (result.error) return;
   const sheets = element("sheets");
