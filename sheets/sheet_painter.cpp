@@ -101,9 +101,9 @@ class SheetPainter {
 
     void paintMap(const MapPart &part, int page) {
         paintHeader();
-        const QRectF area = plan_.mapArea;
+        const QRectF area = toQt(plan_.mapArea);
         const PlaneRect covered = part.covered(plan_.grid);
-        const double scale = mapScale(plan_.grid, part, plan_.mapBox.size());
+        const double scale = mapScale(plan_.grid, part, plan_.mapArea.size());
         const QPointF topLeft(area.center().x() - covered.width() * scale / 2, area.top());
         painter_.save();
         onPage();
@@ -119,7 +119,7 @@ class SheetPainter {
     }
 
     void paintTile(const Tile &tile, int number) {
-        const QRectF window = plan_.frame.window;
+        const QRectF window = toQt(plan_.frame.window);
         painter_.save();
         onPage();
         painter_.setClipRect(window);
@@ -204,7 +204,7 @@ class SheetPainter {
 
     // The two 100 mm bars, the words to print at full size and the page's label.
     void drawStrips(const std::string &label) {
-        const PageStrips strips = pageStrips(plan_.pageFrame, label);
+        const PageStrips strips = pageStrips(plan_.frame, label);
         for (const PageBox &bar : strips.bars)
             painter_.fillRect(toQt(bar), Qt::black);
         QList<QLineF> ticks;

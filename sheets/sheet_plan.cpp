@@ -24,12 +24,7 @@ SheetPlan planSheets(TemplateDrawing drawing, const QPageLayout &layout) {
     const QSizeF printable = layout.fullRect(QPageLayout::Millimeter)
                                  .marginsRemoved(layout.margins(QPageLayout::Millimeter))
                                  .size();
-    TilePlan tiles = planTiles(std::move(drawing), {printable.width(), printable.height()});
-    const PageFrame &frame = tiles.pageFrame;
-    SheetFrame sheetFrame{printable, toQt(frame.window), toQt(frame.bottomStrip),
-                          toQt(frame.leftStrip)};
-    const QRectF mapArea = toQt(tiles.mapBox);
-    return {std::move(tiles), layout, sheetFrame, mapArea};
+    return {planTiles(std::move(drawing), {printable.width(), printable.height()}), layout};
 }
 
 } // namespace orvessa::sheets

@@ -50,7 +50,7 @@ PageStrips pageStrips(const PageFrame &frame, const std::string &label) {
 }
 
 std::vector<PageText> mapHeader(const TilePlan &plan) {
-    const PageBox &window = plan.pageFrame.window;
+    const PageBox &window = plan.frame.window;
     std::vector<PageText> lines;
     const auto line = [&](const std::string &text) {
         const double top = window.top + static_cast<double>(lines.size()) * mapHeaderLine;

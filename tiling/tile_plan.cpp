@@ -23,7 +23,7 @@ PageFrame frameOf(const AreaSize &printable) {
 }
 
 // The title block and the assembly hint above it.
-PageBox mapBoxOf(const PageFrame &frame, const TemplateDrawing &drawing) {
+PageBox mapAreaOf(const PageFrame &frame, const TemplateDrawing &drawing) {
     const auto titleLines =
         std::count_if(drawing.texts.begin(), drawing.texts.end(),
                       [](const DrawnText &t) { return t.part == DrawingPart::title; });
@@ -86,9 +86,9 @@ TilePlan planTiles(TemplateDrawing drawing, const AreaSize &printable) {
         tilesToPrint(grid, [&byColumn](const Tile &tile, const PlaneRect &area) {
             return byColumn.reaches(tile.column, area);
         });
-    const PageBox mapBox = mapBoxOf(frame, drawing);
-    std::vector<MapPart> maps = mapParts(grid, mapBox.size(), tiles);
-    return {frame, std::move(drawing), grid, std::move(tiles), mapBox, std::move(maps)};
+    const PageBox mapArea = mapAreaOf(frame, drawing);
+    std::vector<MapPart> maps = mapParts(grid, mapArea.size(), tiles);
+    return {frame, std::move(drawing), grid, std::move(tiles), mapArea, std::move(maps)};
 }
 
 } // namespace orvessa::sheets

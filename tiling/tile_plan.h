@@ -39,11 +39,11 @@ struct MapCell {
 // The template cut into pages: the assembly map on one page or more, then each tile
 // to print, row by row.
 struct TilePlan {
-    PageFrame pageFrame;
+    PageFrame frame;
     TemplateDrawing drawing;
     TileGrid grid;
     std::vector<Tile> tiles;
-    PageBox mapBox; // below the map's header
+    PageBox mapArea; // below the map's header
     std::vector<MapPart> maps;
 
     int pageCount() const { return static_cast<int>(maps.size() + tiles.size()); }

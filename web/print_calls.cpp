@@ -110,7 +110,7 @@ void texts(Json &json, const std::vector<sheets::PageText> &lines) {
 }
 
 void strips(Json &json, const TilePlan &plan, const std::string &label) {
-    const sheets::PageStrips strips = sheets::pageStrips(plan.pageFrame, label);
+    const sheets::PageStrips strips = sheets::pageStrips(plan.frame, label);
     json.key("bars");
     list(json, strips.bars, [&](const PageBox &bar) { box(json, bar); });
     json.key("ticks");
@@ -127,7 +127,7 @@ void maps(Json &json, const TilePlan &plan) {
     list(json, plan.maps, [&](const sheets::MapPart &part) {
         json.raw("{").key("covered");
         rect(json, part.covered(plan.grid));
-        json.key("scale").number(sheets::mapScale(plan.grid, part, plan.mapBox.size()));
+        json.key("scale").number(sheets::mapScale(plan.grid, part, plan.mapArea.size()));
         json.key("cells");
         list(json, plan.mapCells(part), [&](const sheets::MapCell &cell) {
             json.numbers({cell.window.left, cell.window.bottom, cell.window.right, cell.window.top,
@@ -162,8 +162,8 @@ std::string printJson(const TemplateDrawing &drawing, sheets::PrintPaper paper) 
     json.raw("{").key("paper").numbers({size.width, size.height});
     json.key("margin").number(sheets::sheetMargin);
     json.key("window");
-    box(json, plan.pageFrame.window).key("mapArea");
-    box(json, plan.mapBox).key("bounds");
+    box(json, plan.frame.window).key("mapArea");
+    box(json, plan.mapArea).key("bounds");
     rect(json, drawing.bounds).key("markArm").number(sheets::markArm);
     json.key("markRing").number(sheets::markRing).key("pen").number(sheets::guidePen);
     json.key("header");

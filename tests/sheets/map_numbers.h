@@ -12,7 +12,7 @@ namespace orvessa::test {
 // pdftotext gives its words, mm.
 inline std::map<int, std::vector<double>> mapNumbers(const QString &path,
                                                      const sheets::SheetPlan &plan) {
-    const QRectF area = plan.mapArea.translated(sheets::sheetMargin, sheets::sheetMargin);
+    const QRectF area = toQt(plan.mapArea).translated(sheets::sheetMargin, sheets::sheetMargin);
     std::map<int, std::vector<double>> numbers;
     for (int page = 1; page <= static_cast<int>(plan.maps.size()); ++page)
         for (const BoxedWord &word : wordsOf(path, page)) {

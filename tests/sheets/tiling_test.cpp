@@ -173,8 +173,11 @@ TEST_P(PlainPaper, PlansAsQtsPaperDoes) {
         const auto geometry = makeTemplate(designDish(diameter, "0.4", "1", "50", "10"));
         const SheetPlan qt = planSheets(geometry, sheetLayout(QPageSize(GetParam().qt)));
         const TilePlan plain = planTiles(layOutTemplate(geometry), printable);
-        EXPECT_NEAR(plain.pageFrame.printable.width, qt.frame.printable.width(), 1e-9);
-        EXPECT_NEAR(plain.pageFrame.printable.height, qt.frame.printable.height(), 1e-9);
+        const QSizeF qtPaper = qt.layout.fullRect(QPageLayout::Millimeter)
+                                   .marginsRemoved(qt.layout.margins(QPageLayout::Millimeter))
+                                   .size();
+        EXPECT_NEAR(plain.frame.printable.width, qtPaper.width(), 1e-9);
+        EXPECT_NEAR(plain.frame.printable.height, qtPaper.height(), 1e-9);
         ASSERT_EQ(plain.tiles.size(), qt.tiles.size());
         for (std::size_t i = 0; i < plain.tiles.size(); ++i) {
             EXPECT_EQ(plain.tiles[i].row, qt.tiles[i].row);
