@@ -445,8 +445,15 @@ function startPaper() {
     element(id).addEventListener("change", showPrintLinks);
 }
 
+// The offset dish's feed is given as the prime-focus dish's is.
+function copyFeedMeasures() {
+  for (const option of element("feed-measure").options)
+    element("offset-feed-measure").append(option.cloneNode(true));
+}
+
 async function start() {
   keepForOffline();
+  copyFeedMeasures();
   Translation.start(new URLSearchParams(location.search).get("lang"));
   page.separator = browserDecimalSeparator();
   element("fd").value = `0${page.separator}5`;
