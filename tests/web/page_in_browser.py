@@ -399,6 +399,24 @@ class PageInBrowser(unittest.TestCase):
                          console_out("--summary", "--feed", f"bw10={width}", *design))
         self.assertEqual(tab.query()["feed"], [width])
 
+    # The list's colons stand one above the other in the page's fonts, Japanese too.
+    def test_list_columns_line_up(self):
+        for language in ["ja", "en"]:
+            tab = self.tab(link(self.base, ["136.84", "0.57", "16.8", "65", "21.67"], calc="1",
+                                lang=language))
+            colons = tab.script("""
+                const text = document.getElementById('profile').firstChild;
+                const range = document.createRange();
+                const places = [];
+                for (let at = text.data.indexOf(':'); at >= 0; at = text.data.indexOf(':', at + 1)) {
+                  range.setStart(text, at);
+                  range.setEnd(text, at + 1);
+                  places.push(range.getBoundingClientRect().left);
+                }
+                return places;""")
+            self.assertGreater(len(colons), 3)
+            self.assertLess(max(colons) - min(colons), 0.5, colons)
+
     # The count is read as the console reads --petals: a whole number or nothing.
     def test_petal_count_is_a_whole_number(self):
         design = ["100", "0.5", "5", "50", "10"]
