@@ -621,6 +621,19 @@ class PageInBrowser(unittest.TestCase):
         self.assertGreater(shown[1], 0)
         self.assertFalse(shown[2])
 
+    # Installable: the manifest the page names, with an icon that is there.
+    def test_manifest_names_the_page_and_its_icon(self):
+        tab = self.tab(f"{self.base}/index.html")
+        manifest = tab.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const href = document.querySelector('link[rel=manifest]').href;"
+            "fetch(href).then((r) => r.json()).then(async (m) => done([m,"
+            " (await fetch(new URL(m.icons[0].src, href))).status]))")
+        self.assertEqual(manifest[0]["name"], "Orvessa")
+        self.assertEqual(manifest[0]["start_url"], "./")
+        self.assertEqual(manifest[0]["display"], "standalone")
+        self.assertEqual(manifest[1], 200)
+
     def console_svg(self, design):
         svg = pathlib.Path(self.downloads, "shown.svg")
         console_out("--template", str(svg), *design)
