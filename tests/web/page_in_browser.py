@@ -621,6 +621,21 @@ class PageInBrowser(unittest.TestCase):
         self.assertGreater(shown[1], 0)
         self.assertFalse(shown[2])
 
+    # Each box is named with its unit, each button by what it does.
+    def test_accessible_names(self):
+        tab = self.tab(f"{self.base}/index.html?lang=ja")
+        names = {i: tab.find(f"#{i}").accessible_name for i in [
+            *BOX_IDS, "measured-diameter", "offset-depth", "petal-hub", "petal-margin"]}
+        self.assertEqual(names, {"d": "直径 (cm)", "fd": "F/D", "step": "計算ステップ (cm)",
+                                 "eff": "効率(%)", "ghz": "fGHz", "measured-diameter": "直径 (cm)",
+                                 "offset-depth": "深さ (cm)", "petal-hub": "ハブの半径 (cm)",
+                                 "petal-margin": "のりしろ (mm)"})
+        buttons = [button.accessible_name
+                   for button in tab.driver.find_elements(By.CSS_SELECTOR, "button")
+                   if button.is_displayed()]
+        self.assertEqual(len(buttons), len(set(buttons)), buttons)
+        self.assertNotIn("計算", buttons)
+
     # Installable: the manifest the page names, with an icon that is there.
     def test_manifest_names_the_page_and_its_icon(self):
         tab = self.tab(f"{self.base}/index.html")
