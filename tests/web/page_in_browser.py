@@ -563,6 +563,18 @@ class PageInBrowser(unittest.TestCase):
                                ".map((t) => [t.id || t.textContent.trim(),"
                                " t.getBoundingClientRect().height]).filter(([, h]) => h < 24)")
             self.assertEqual(small, [])
+            # Each box's label on its row, left of it.
+            apart = tab.script("""
+                return [...document.querySelectorAll('label[for]')]
+                  .map((label) => [label, document.getElementById(label.htmlFor)])
+                  .filter(([label, box]) => box.matches('input:not([type=checkbox]), select')
+                    && box.checkVisibility() && label.checkVisibility())
+                  .map(([label, box]) => [box.id, label.getBoundingClientRect(),
+                    box.getBoundingClientRect()])
+                  .filter(([, l, b]) => Math.abs((l.top + l.bottom) - (b.top + b.bottom)) / 2 > 12
+                    || l.right > b.left)
+                  .map(([id]) => id);""")
+            self.assertEqual(apart, [])
             order = tab.script("return ['calc', 'profile'].map((id) =>"
                                " document.getElementById(id).getBoundingClientRect().top)")
             self.assertLess(order[0], order[1], "the form first, then the list")
