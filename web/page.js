@@ -44,6 +44,7 @@ const page = {
   calculation: null,
   separator: ".",
   dish: null, // the five texts of the last Calc., or null before the first
+  refused: false, // whether that Calc. ended in an error
   shown: new Set(), // the sections calculated for that dish, or at all
 };
 
@@ -181,8 +182,10 @@ function showPicture(id, file) {
 function showDish() {
   const line = element("dish");
   const changed = page.dish !== null && boxTexts().some((text, box) => text !== page.dish[box]);
-  line.dataset.state = page.dish === null ? "none" : changed ? "changed" : "current";
-  line.textContent = page.dish === null ? "" : Translation.dishLine(page.dish, changed);
+  const state = page.dish === null ? "none" : page.refused ? "refused"
+    : changed ? "changed" : "current";
+  line.dataset.state = state;
+  line.textContent = page.dish === null ? "" : Translation.dishLine(page.dish, state);
 }
 
 function clearDishResults() {
@@ -204,6 +207,7 @@ function press(push = true) {
   const { calculation, separator } = page;
   page.dish = texts;
   const result = calculation.profile(texts, separator);
+  page.refused = Boolean(result.error);
   if (result.cleared) element("profile").textContent = result.lines;
   if (!result.error) {
     element("gain").textContent = result.gain;

@@ -80,16 +80,26 @@
     // The error's message in the page's language; in Japanese the console's own.
     message: (error) => (translation.language === "en" ? english(error.message) : error.message),
 
-    // Which dish the results are of: the five boxes of the last Calc.
-    dishLine(texts, changed) {
+    // Which dish the results are of: the five boxes of the last Calc.; state is
+    // "current", "changed" (the boxes since) or "refused" (that Calc.'s error).
+    dishLine(texts, state) {
       const [d, fd, step, eff, ghz] = texts;
-      if (translation.language === "en") {
-        return `Results of the dish: diameter ${d} cm, F/D ${fd}, step ${step} cm, ` +
-          `efficiency ${eff} %, ${ghz} GHz` + (changed ? " (the boxes have changed since: Calc. " +
-          "calculates them)" : "");
-      }
-      return `計算した皿: 直径 ${d} cm、F/D ${fd}、計算ステップ ${step} cm、効率 ${eff} %、` +
-        `${ghz} GHz` + (changed ? " (その後に欄が変わりました: Calc. で計算します)" : "");
+      const english = translation.language === "en";
+      const notes = english ? {
+        changed: " (the boxes have changed since: Calc. calculates them)",
+        refused: ", cannot be calculated (see the error); Gain and 3dB width are still the " +
+          "dish's before",
+      } : {
+        changed: " (その後に欄が変わりました: Calc. で計算します)",
+        refused: " は計算できません (エラーを見てください)。Gain と 3dB width は前の皿のままです",
+      };
+      const refused = state === "refused";
+      const dish = english
+        ? `${refused ? "The dish of Calc." : "Results of the dish"}: diameter ${d} cm, ` +
+          `F/D ${fd}, step ${step} cm, efficiency ${eff} %, ${ghz} GHz`
+        : `${refused ? "Calc. の皿" : "計算した皿"}: 直径 ${d} cm、F/D ${fd}、計算ステップ ${step} cm、` +
+          `効率 ${eff} %、${ghz} GHz`;
+      return dish + (notes[state] || "");
     },
 
     choose(language) {

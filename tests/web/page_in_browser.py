@@ -215,6 +215,8 @@ class PageInBrowser(unittest.TestCase):
         self.assertEqual(beside, "3")
         self.assertEqual(tab.find("#eff").get_attribute("aria-invalid"), "true")
         self.assertEqual(tab.text("gain"), gain, "the results stay as they were")
+        self.assertEqual(tab.find("#dish").get_attribute("data-state"), "refused")
+        self.assertIn("x1", tab.text("dish"))
         self.assertEqual(tab.text("profile"), console_out(*DEFAULT_DESIGN).split("gain:")[0])
         tab.type_into("eff", "50")
         tab.click("#calc")
