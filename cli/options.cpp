@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "builder/feed_option.h"
+#include "builder/petal_count.h"
 #include "calc/decimal_separator.h"
 #include "calc/extended.h"
 #include "calc/number_reader.h"
@@ -8,7 +9,6 @@
 #include "export/output_types.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace orvessa {
 
@@ -87,13 +87,9 @@ std::string readLength(std::optional<double> &into, std::string_view option,
     return "";
 }
 
-// Digits with an optional "+", as a number of the five may have one.
 std::string readPetalCount(Invocation &invocation, std::string_view given) {
-    const std::string_view digits = given.starts_with('+') ? given.substr(1) : given;
-    int count = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-    if (digits.empty() || digits.front() == '-' || error != std::errc() ||
-        end != digits.data() + digits.size())
+    const std::optional<int> count = wholePetalCount(given);
+    if (!count)
         return "--petals takes a whole number from 3 to 360, not " + std::string(given);
     invocation.petalCount = count;
     return "";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/errors.h"
+#include "tiling/tiling_error.h"
 
 #include <string>
 
@@ -11,17 +12,6 @@ class ESheetPaintError : public CalcError {
   public:
     explicit ESheetPaintError(const std::string &step)
         : CalcError("ESheetPaintError", "型紙のページを描けません: " + step) {}
-};
-
-// A template too large to tile: more windows onto it than anyone would print. The
-// grid's windows are counted, printed pages or not, as the planning needs them all.
-class ETooManySheets : public CalcError {
-  public:
-    ETooManySheets(long windows, long limit)
-        : CalcError("ETooManySheets", "型紙を敷き詰める格子のページ枠 (印刷しない枠も含む) が " +
-                                          std::to_string(windows) + " 枚で、上限の " +
-                                          std::to_string(limit) +
-                                          " 枚を超えます: 直径を小さくしてください") {}
 };
 
 } // namespace orvessa::sheets

@@ -1,9 +1,10 @@
 #include "sheets/sheet_painter.h"
 
 #include "builder/line_styles.h"
-#include "sheets/drawing_by_column.h"
 #include "sheets/fitted_text.h"
 #include "sheets/sheet_error.h"
+#include "tiling/drawing_by_column.h"
+#include "tiling/page_furniture.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -17,30 +18,9 @@ namespace {
 
 // Widths and sizes on the paper, mm.
 constexpr double profilePen = 0.3;
-constexpr double guidePen = 0.15;
 constexpr double gridPen = 0.2;
-constexpr double barLength = 100;
-constexpr double barThickness = 2;
-constexpr double barTick = 1.5;
-constexpr double markArm = 4;
-constexpr double markRing = 2;
-constexpr double textLine = 5;
 
-const QString printAtFullSize = QStringLiteral(
-    "Print at 100 % / actual size, no fitting to the page: each bar measures 100 mm.");
-const QString assemblyHint[assemblyHintLines] = {
-    QStringLiteral("To join the pages, cut each one's right and bottom edges along the dashed "
-                   "line through the half marks,"),
-    QStringLiteral("lay it over the page to its right or below it, the cut edge on that page's "
-                   "dashed line and the half marks meeting, and tape."),
-};
-
-// "1 row", "2 rows".
-QString counted(qsizetype count, const char *one, const char *many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
-QRectF toQt(const PlaneRect &rect) {
+QRectF onPlane(const PlaneRect &rect) {
     return QRectF(QPointF(rect.left, rect.bottom), QPointF(rect.right, rect.top));
 }
 
@@ -131,24 +111,15 @@ class SheetPainter {
 
     void paintHeader() {
         onPage();
-        const QRectF window = plan_.frame.window;
-        double top = window.top();
-        const auto line = [&](const QString &text) {
-            drawText({window.left(), top, window.width(), mapHeaderLine}, text, Qt::AlignLeft);
-            top += mapHeaderLine;
-        };
-        for (const DrawnText &title : plan_.drawing.texts)
-            if (title.part == DrawingPart::title)
-                line(QString::fromStdString(title.text));
-        for (const QString &hint : assemblyHint)
-            line(hint);
+        for (const PageText &line : mapHeader(plan_))
+            drawText(line);
     }
 
     void paintMap(const MapPart &part, int page) {
         paintHeader();
-        const QRectF area = plan_.mapArea;
+        const QRectF area = toQt(plan_.mapArea);
         const PlaneRect covered = part.covered(plan_.grid);
-        const double scale = mapScale(plan_.grid, part, area.size());
+        const double scale = mapScale(plan_.grid, part, plan_.mapArea.size());
         const QPointF topLeft(area.center().x() - covered.width() * scale / 2, area.top());
         painter_.save();
         onPage();
@@ -160,29 +131,11 @@ class SheetPainter {
         drawGrid(part, scale);
 
         onPage();
-        drawStrips(mapLabel(part, page));
-    }
-
-    QString mapLabel(const MapPart &part, int page) const {
-        const TileGrid &grid = plan_.grid;
-        const QString whole =
-            QStringLiteral("%1 in %2, %3")
-                .arg(counted(static_cast<qsizetype>(plan_.tiles.size()), "page", "pages"),
-                     counted(grid.rows, "row", "rows"), counted(grid.columns, "column", "columns"));
-        if (plan_.maps.size() == 1)
-            return QStringLiteral("assembly map: %1").arg(whole);
-        return QStringLiteral("assembly map %1/%2: rows %3-%4, columns %5-%6 of %7")
-            .arg(page)
-            .arg(plan_.maps.size())
-            .arg(part.firstRow)
-            .arg(part.lastRow)
-            .arg(part.firstColumn)
-            .arg(part.lastColumn)
-            .arg(whole);
+        drawStrips(mapLabel(plan_, part, page));
     }
 
     void paintTile(const Tile &tile, int number) {
-        const QRectF window = plan_.frame.window;
+        const QRectF window = toQt(plan_.frame.window);
         painter_.save();
         onPage();
         painter_.setClipRect(window);
@@ -195,11 +148,7 @@ class SheetPainter {
         painter_.setPen(pen(gridPen));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(window);
-        drawStrips(QStringLiteral("%1/%2, row %3, column %4")
-                       .arg(number)
-                       .arg(plan_.tiles.size())
-                       .arg(tile.row)
-                       .arg(tile.column));
+        drawStrips(tileLabel(plan_, tile, number));
     }
 
     // In plane coordinates, `scale` mm of paper to the mm. The lines go out together,
@@ -235,18 +184,14 @@ class SheetPainter {
     // edge on, and the marks across it, a ring and a bar, to be halved by the cut.
     void drawJoins(const Tile &tile) {
         painter_.setBrush(Qt::NoBrush);
-        const long sides[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-        for (const auto &side : sides) {
-            const long row = tile.row + side[0];
-            const long column = tile.column + side[1];
-            if (!plan_.prints(row, column))
-                continue;
-            const Join join = joinAcross(sharedBand(tile.window, plan_.grid.window(row, column)));
+        for (const Join &join : plan_.joinsOf(tile)) {
             const QPointF from(join.from.r, join.from.z);
             const QPointF to(join.to.r, join.to.z);
             painter_.setPen(pen(guidePen, Qt::DashLine));
             painter_.drawLine(from, to);
-            const QPointF across = side[0] == 0 ? QPointF(markArm, 0) : QPointF(0, markArm);
+            // Across the line: a join between columns runs down the page.
+            const bool down = join.from.r == join.to.r;
+            const QPointF across = down ? QPointF(markArm, 0) : QPointF(0, markArm);
             painter_.setPen(pen(guidePen));
             for (const PlanePoint &mark : join.marks) {
                 const QPointF centre(mark.r, mark.z);
@@ -259,24 +204,15 @@ class SheetPainter {
     // The part's windows on the map: the printed ones numbered, the left-out ones
     // dotted.
     void drawGrid(const MapPart &part, double scale) {
-        auto tile = plan_.tiles.begin();
-        for (long row = part.firstRow; row <= part.lastRow; ++row)
-            for (long column = part.firstColumn; column <= part.lastColumn; ++column) {
-                const QRectF window = toQt(plan_.grid.window(row, column));
-                const auto place = std::pair(row, column);
-                tile = std::lower_bound(tile, plan_.tiles.end(), place,
-                                        [](const Tile &t, std::pair<long, long> p) {
-                                            return std::pair(t.row, t.column) < p;
-                                        });
-                const bool printed =
-                    tile != plan_.tiles.end() && std::pair(tile->row, tile->column) == place;
-                painter_.setPen(printed ? pen(gridPen / scale)
-                                        : pen(gridPen / scale, Qt::DotLine, Qt::gray));
-                painter_.drawRect(window);
-                if (!printed)
-                    continue;
-                drawNumber(column, window, QString::number(tile - plan_.tiles.begin() + 1), scale);
-            }
+        for (const MapCell &cell : plan_.mapCells(part)) {
+            const QRectF window = onPlane(cell.window);
+            const bool printed = cell.number != 0;
+            painter_.setPen(printed ? pen(gridPen / scale)
+                                    : pen(gridPen / scale, Qt::DotLine, Qt::gray));
+            painter_.drawRect(window);
+            if (printed)
+                drawNumber(cell.column, window, QString::number(cell.number), scale);
+        }
     }
 
     // Where a window's number goes on the map: the first of nine places in the window's
@@ -321,42 +257,30 @@ class SheetPainter {
     }
 
     // The two 100 mm bars, the words to print at full size and the page's label.
-    void drawStrips(const QString &label) {
-        const SheetFrame &frame = plan_.frame;
-        const double left = frame.window.left();
-        const double barTop = frame.bottomStrip.top() + 4;
-        painter_.fillRect(QRectF(left, barTop, barLength, barThickness), Qt::black);
-        const double barLeft = frame.leftStrip.right() - 7;
-        painter_.fillRect(QRectF(barLeft, frame.leftStrip.top(), barThickness, barLength),
-                          Qt::black);
+    void drawStrips(const std::string &label) {
+        const PageStrips strips = pageStrips(plan_.frame, label);
+        for (const PageBox &bar : strips.bars)
+            painter_.fillRect(toQt(bar), Qt::black);
         QList<QLineF> ticks;
-        for (int cm = 0; cm <= 10; ++cm) {
-            const double along = cm * 10.0;
-            ticks.append(QLineF(left + along, barTop - barTick, left + along, barTop));
-            const double down = frame.leftStrip.top() + along;
-            ticks.append(
-                QLineF(barLeft + barThickness, down, barLeft + barThickness + barTick, down));
-        }
+        for (const PageLine &tick : strips.ticks)
+            ticks.append(QLineF(tick.x1, tick.y1, tick.x2, tick.y2));
         painter_.setPen(pen(guidePen));
         painter_.drawLines(ticks);
-        const QString hundred = QStringLiteral("100 mm");
-        drawText({left + barLength + 2, barTop - 1.5, 30, textLine}, hundred, Qt::AlignLeft);
-        drawText({barLeft - 7, frame.leftStrip.top(), 6, barLength}, hundred, Qt::AlignHCenter,
-                 Turn::Upward);
-        drawText({left, barTop + 4, frame.window.width(), textLine}, printAtFullSize,
-                 Qt::AlignLeft);
-        drawText({left, barTop + 10.5, frame.window.width(), 6}, label, Qt::AlignLeft, Turn::None,
-                 QFont::Bold);
+        for (const PageText &text : strips.texts)
+            drawText(text);
     }
 
-    enum class Turn { None, Upward };
+    void drawText(const PageText &text) {
+        drawText(toQt(text.box), QString::fromStdString(text.text),
+                 text.centred ? Qt::AlignHCenter : Qt::AlignLeft, text.upward,
+                 text.bold ? QFont::Bold : QFont::Normal);
+    }
 
     // Fits one line of text into the box (current coordinates), in a font sized in
     // the device's own pixels so that the glyphs are never hinted at a tiny size.
     void drawText(const QRectF &box, const QString &text, Qt::Alignment alignment,
-                  Turn turn = Turn::None, QFont::Weight weight = QFont::Normal) {
+                  bool upward = false, QFont::Weight weight = QFont::Normal) {
         const QRectF onDevice = painter_.worldTransform().mapRect(box);
-        const bool upward = turn == Turn::Upward;
         const FittedText &fitted = fitter_.fit(text, onDevice.size(), upward, weight, alignment);
         painter_.save();
         painter_.resetTransform();

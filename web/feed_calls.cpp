@@ -2,7 +2,6 @@
 // summary, and --feed-curve's CSV, of a prime-focus dish of the five boxes.
 #include "builder/dish_design.h"
 #include "builder/feed_curve_csv.h"
-#include "builder/feed_option.h"
 #include "builder/feed_report.h"
 #include "builder/feed_summary_text.h"
 #include "web/feed_measures.h"
@@ -27,7 +26,8 @@ DishDesign designOf(const BoxTexts &dish) {
 
 extern "C" {
 
-// measure: 0 for q, 1 for the -10 dB width in degrees; feed is its box's text.
+// measure: 0 for q, 1 for the -10 dB width in degrees, 2 for the -3 dB width; feed
+// is its box's text.
 EMSCRIPTEN_KEEPALIVE int orvessa_feed(const char *diameter, const char *focalRatio,
                                       const char *step, const char *efficiency,
                                       const char *gigahertz, int measure, const char *feed,
@@ -37,7 +37,7 @@ EMSCRIPTEN_KEEPALIVE int orvessa_feed(const char *diameter, const char *focalRat
                                                 efficiency, gigahertz,  feed};
     return runCall(texts, separator, [&] {
         // The feed first, as the console reads --feed before it designs the dish.
-        const double q = feedQOfText(feedMeasures.at(measure), feed, separator);
+        const double q = feedQOfBox(measure, feed, separator);
         const DishDesign dish = designOf({diameter, focalRatio, step, efficiency, gigahertz});
         std::ostringstream out;
         writeFeedSummary(out, reportFeed(primeFocusRimHalfAngle(dish.focalRatio), q));

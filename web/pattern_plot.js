@@ -27,17 +27,22 @@
     return [1, 2, 5, 10].map((m) => m * unit).find((step) => step >= rough);
   }
 
+  const captions = {
+    ja: { x: "軸からの角度", sidelobe: "第 1 サイドローブ" },
+    en: { x: "Angle off the axis", sidelobe: "first sidelobe" },
+  };
+
   // The marks' centres in the plot's coordinates, each with its name.
-  function marksOf(figures, x, y) {
+  function marksOf(figures, x, y, words) {
     return [
       { mark: "bw3", name: "-3 dB", at: [x(figures.bw3_deg / 2), y(-10 * Math.log10(2))] },
       { mark: "bw10", name: "-10 dB", at: [x(figures.bw10_deg / 2), y(-10)] },
-      { mark: "sidelobe", name: "第 1 サイドローブ",
+      { mark: "sidelobe", name: words.sidelobe,
         at: [x(figures.first_sidelobe_deg), y(figures.first_sidelobe_db)] },
     ];
   }
 
-  function axes(last, x, y) {
+  function axes(last, x, y, words) {
     const parts = [];
     for (let db = 0; db >= floorDb; db -= 10) {
       parts.push(`<line x1="${area.left}" y1="${y(db)}" x2="${area.right}" y2="${y(db)}" ` +
@@ -53,7 +58,7 @@
       `<text x="${x(angle)}" y="${area.bottom + 16}" text-anchor="middle">${angle}°</text>`);
     }
     parts.push(`<text x="${(area.left + area.right) / 2}" y="${area.bottom + 34}" ` +
-      `text-anchor="middle">軸からの角度</text>`,
+      `text-anchor="middle">${words.x}</text>`,
     `<rect x="${area.left}" y="${area.top}" width="${area.right - area.left}" ` +
       `height="${area.bottom - area.top}" fill="none" stroke="#000000"/>`);
     return parts;
@@ -74,8 +79,10 @@
     });
   }
 
-  // csv: --pattern-curve's text; text: --pattern's, for the same dish and feed.
-  function patternPlotSvg(csv, text) {
+  // csv: --pattern-curve's text; text: --pattern's, for the same dish and feed;
+  // language: "ja" or "en", Japanese unless known.
+  function patternPlotSvg(csv, text, language) {
+    const words = captions[language] || captions.ja;
     const curve = curveOf(csv);
     const figures = figuresOf(text);
     const last = curve[curve.length - 1][0];
@@ -86,10 +93,10 @@
     return [
       `<g font-size="12">`,
       `<rect width="${size.width}" height="${size.height}" fill="#ffffff"/>`,
-      ...axes(last, x, y),
+      ...axes(last, x, y, words),
       `<polyline data-curve="pattern" points="${points}" fill="none" ` +
         `stroke="${colours.pattern}" stroke-width="2"/>`,
-      ...markParts(marksOf(figures, x, y)),
+      ...markParts(marksOf(figures, x, y, words)),
       `</g>`,
     ].join("");
   }

@@ -62,7 +62,7 @@ std::optional<double> halfMarkNear(const AcrossTheCut &page, int cut, int toward
 
 // Pixels of the page where a point of the tile's plane falls.
 QPointF onPage(const SheetPlan &plan, const Tile &tile, const PlanePoint &point) {
-    const QRectF window = plan.frame.window;
+    const QRectF window = toQt(plan.frame.window);
     return QPointF(sheetMargin + window.left() + point.r - tile.window.left,
                    sheetMargin + window.top() + tile.window.top - point.z) *
            pixelsPerMm;

@@ -12,7 +12,7 @@ namespace orvessa::test {
 // pdftotext gives its words, mm.
 inline std::map<int, std::vector<double>> mapNumbers(const QString &path,
                                                      const sheets::SheetPlan &plan) {
-    const QRectF area = plan.mapArea.translated(sheets::sheetMargin, sheets::sheetMargin);
+    const QRectF area = toQt(plan.mapArea).translated(sheets::sheetMargin, sheets::sheetMargin);
     std::map<int, std::vector<double>> numbers;
     for (int page = 1; page <= static_cast<int>(plan.maps.size()); ++page)
         for (const BoxedWord &word : wordsOf(path, page)) {
@@ -67,10 +67,11 @@ inline std::vector<int> numbersOnTheDrawing(const QString &path, const sheets::S
             });
     };
     std::vector<int> on;
-    const QRectF area = plan.mapArea;
+    const QRectF area = sheets::toQt(plan.mapArea);
     for (std::size_t page = 0; page < plan.maps.size(); ++page) {
         const PlaneRect covered = plan.maps[page].covered(plan.grid);
-        const double scale = sheets::mapScale(plan.grid, plan.maps[page], area.size());
+        const double scale = sheets::mapScale(plan.grid, plan.maps[page],
+                                              {plan.mapArea.width, plan.mapArea.height});
         const double left = area.center().x() - covered.width() * scale / 2;
         const auto r = [&](double x) {
             return covered.left + (x / pointsPerMm - sheets::sheetMargin - left) / scale;

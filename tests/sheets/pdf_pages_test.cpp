@@ -120,10 +120,10 @@ double firstDark(const GreyPage &page, bool down) {
 // Both bars begin where the layout puts them, measured from the paper's edges: the
 // painting sits on the exact margins of the exact page, not on whole points.
 TEST_P(PdfPages, StartTheBarsOnTheExactMargins) {
-    const SheetFrame frame = plan().frame;
-    const double acrossStart = sheetMargin + frame.window.left();
-    const double acrossMiddle = sheetMargin + frame.bottomStrip.top() + 5; // 4 down, 2 thick
-    const double downStart = sheetMargin + frame.leftStrip.top();
+    const PageFrame frame = plan().frame;
+    const double acrossStart = sheetMargin + frame.window.left;
+    const double acrossMiddle = sheetMargin + frame.bottomStrip.top + 5; // 4 down, 2 thick
+    const double downStart = sheetMargin + frame.leftStrip.top;
     const double downMiddle = sheetMargin + frame.leftStrip.right() - 6; // 7 in, 2 thick
     constexpr double search = 3;
     for (const int page : {1, plan().pageCount()}) {

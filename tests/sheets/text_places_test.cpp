@@ -57,9 +57,9 @@ TEST_P(TextPlaces, AreThoseTheDrawingGivesThem) {
             for (const BoxedWord &word : pages[page]) {
                 if (word.text != first)
                     continue;
-                const double x = word.xMin / pointsPerMm - sheetMargin - sheets.frame.window.left();
+                const double x = word.xMin / pointsPerMm - sheetMargin - sheets.frame.window.left;
                 const double y = (word.yMin + share * (word.yMax - word.yMin)) / pointsPerMm -
-                                 sheetMargin - sheets.frame.window.top();
+                                 sheetMargin - sheets.frame.window.top;
                 const PlanePoint start{tile.window.left + x, tile.window.top - y};
                 const double off = std::hypot(start.r - text.start.r, start.z - text.start.z);
                 if (off < nearest) {

@@ -2,7 +2,8 @@
 #include "calc/decimal_separator.h"
 #include "sheets/sheet_error.h"
 #include "sheets/sheet_plan.h"
-#include "sheets/tiling.h"
+#include "tiling/tile_plan.h"
+#include "tiling/tiling.h"
 
 #include <gtest/gtest.h>
 
@@ -154,5 +155,43 @@ TEST(PlanSheets, AdmitsADishThirtyMetresAcross) {
     EXPECT_GT(plan.grid.rows * plan.grid.columns, 10000);
     EXPECT_LE(plan.grid.rows * plan.grid.columns, maxSheetWindows);
 }
+
+struct PaperPair {
+    PrintPaper plain;
+    QPageSize::PageSizeId qt;
+};
+
+class PlainPaper : public testing::TestWithParam<PaperPair> {};
+
+// The page tiles on the paper's size without Qt: the same frame, and so the same
+// tiles and map, as the console's pages.
+TEST_P(PlainPaper, PlansAsQtsPaperDoes) {
+    orvessa::setDecimalSeparator(".");
+    const AreaSize paper = paperSize(GetParam().plain);
+    const AreaSize printable{paper.width - 2 * sheetMargin, paper.height - 2 * sheetMargin};
+    for (const char *diameter : {"10", "100", "300", "1000"}) {
+        SCOPED_TRACE(diameter);
+        const auto geometry = makeTemplate(designDish(diameter, "0.4", "1", "50", "10"));
+        const SheetPlan qt = planSheets(geometry, sheetLayout(QPageSize(GetParam().qt)));
+        const TilePlan plain = planTiles(layOutTemplate(geometry), printable);
+        const QSizeF qtPaper = qt.layout.fullRect(QPageLayout::Millimeter)
+                                   .marginsRemoved(qt.layout.margins(QPageLayout::Millimeter))
+                                   .size();
+        EXPECT_NEAR(plain.frame.printable.width, qtPaper.width(), 1e-9);
+        EXPECT_NEAR(plain.frame.printable.height, qtPaper.height(), 1e-9);
+        ASSERT_EQ(plain.tiles.size(), qt.tiles.size());
+        for (std::size_t i = 0; i < plain.tiles.size(); ++i) {
+            EXPECT_EQ(plain.tiles[i].row, qt.tiles[i].row);
+            EXPECT_EQ(plain.tiles[i].column, qt.tiles[i].column);
+        }
+        ASSERT_EQ(plain.maps.size(), qt.maps.size());
+        EXPECT_EQ(plain.grid.rows, qt.grid.rows);
+        EXPECT_EQ(plain.grid.columns, qt.grid.columns);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, PlainPaper,
+                         testing::Values(PaperPair{PrintPaper::a4, QPageSize::A4},
+                                         PaperPair{PrintPaper::letter, QPageSize::Letter}));
 
 } // namespace

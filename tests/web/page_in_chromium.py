@@ -98,6 +98,11 @@ def has_control_characters(text):
     return any(ord(c) < 0x20 or ord(c) == 0x7F for c in text)
 
 
+# A box's text as the address holds it: "." and the separator swapped.
+def swap_separator(text, separator):
+    return text.translate(str.maketrans({separator: ".", ".": separator}))
+
+
 class LinkWithCalc(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -112,7 +117,10 @@ class LinkWithCalc(unittest.TestCase):
         cls.server.server_close()
 
     def page_results(self, case):
-        query = urllib.parse.urlencode([*zip(BOX_NAMES, case["texts"]), ("calc", "1")])
+        # The address holds "." numbers, which the German page shows with ",", and
+        # the page in Japanese, whose messages are the console's.
+        texts = [swap_separator(text, case["separator"]) for text in case["texts"]]
+        query = urllib.parse.urlencode([*zip(BOX_NAMES, texts), ("calc", "1"), ("lang", "ja")])
         port = self.server.server_address[1]
         language = "de-DE" if case["separator"] == "," else "en-US"
         page = ElementTexts(RESULT_IDS)

@@ -26,6 +26,8 @@ const feeds = [
   { measure: "q", value: "0" },
   { measure: "bw10", value: "190" },
   { measure: "q", value: "zwei" },
+  { measure: "bw3", value: "60" },
+  { measure: "bw3", value: "180" },
 ];
 
 const points = [
@@ -46,10 +48,10 @@ const patternBoxes = [
 ];
 
 const petals = [
-  { count: 12, hub: "0", margin: "0", flat: false },
-  { count: 8, hub: "5", margin: "10", flat: true },
-  { count: 2, hub: "0", margin: "0", flat: false },
-  { count: 12, hub: "80", margin: "0", flat: false },
+  { count: "12", hub: "0", margin: "0", flat: false },
+  { count: "8", hub: "5", margin: "10", flat: true },
+  { count: "2", hub: "0", margin: "0", flat: false },
+  { count: "12", hub: "80", margin: "0", flat: false },
 ];
 
 // The page's result against a console run: its text (after `before`, the text the
@@ -69,19 +71,25 @@ function assertFileAsConsole(result, written, fromConsole, what) {
 
 // The console refuses a FEED it cannot read before it designs the dish, quoting the
 // very message the page shows.
-function checkFeed(calculation, run, dish, feed) {
-  const form = `${feed.measure}=${feed.value}`;
-  const result = calculation.feed(dish.texts, feed.measure, feed.value, dish.separator);
-  const fromConsole = run(dish, ["--summary", "--feed", form]);
-  const refusal = `orvessa-calc: --feed '${form}': `;
+const feedForm = (feed) => `${feed.measure}=${feed.value}`;
+
+// The console refuses a feed it cannot read before anything else, as its usage; the
+// page with the same message. `before()` is the text the console writes ahead.
+function assertFeedAsConsole(result, fromConsole, feed, before) {
+  const refusal = `orvessa-calc: --feed '${feedForm(feed)}': `;
   if (fromConsole.stderr.startsWith(refusal)) {
     assert.ok(result.error, "the page refuses the feed too");
     assert.ok(fromConsole.stderr.startsWith(`${refusal}${result.error.message} (`),
       `refusal ${fromConsole.stderr}`);
     return;
   }
-  const summary = calculation.summary(dish.texts, dish.separator);
-  assertAsConsole(result, fromConsole, summary.text);
+  assertAsConsole(result, fromConsole, before());
+}
+
+function checkFeed(calculation, run, dish, feed) {
+  const result = calculation.feed(dish.texts, feed.measure, feed.value, dish.separator);
+  assertFeedAsConsole(result, run(dish, ["--summary", "--feed", feedForm(feed)]), feed,
+    () => calculation.summary(dish.texts, dish.separator).text);
 }
 
 // The console's options for the page's boxes: a box left empty (or no struts) is an
@@ -163,7 +171,7 @@ function checkPattern(calculation, run, dish, boxes) {
 }
 
 function petalOptions(request) {
-  return ["--petals", String(request.count), "--hub", request.hub, "--margin", request.margin,
+  return ["--petals", request.count, "--hub", request.hub, "--margin", request.margin,
     ...(request.flat ? ["--flat"] : [])];
 }
 
@@ -208,6 +216,10 @@ function existingDishChecks(folder) {
     ...offsets.map((texts) => [`--offset ${texts}`, (calculation, run) => {
       const c = { texts, separator: "." };
       assertAsConsole(calculation.offset(...texts, "."), run(c, ["--offset"]));
+      for (const feed of feeds) {
+        assertFeedAsConsole(calculation.offset(...texts, ".", feed),
+          run(c, ["--offset", "--feed", feedForm(feed)]), feed, () => "");
+      }
     }]),
     ...fits.map((fit) => [`--fit points ${fit.index} tilt ${fit.tilt} ghz ${fit.gigahertz}`,
       (calculation, run) => {
@@ -217,6 +229,11 @@ function existingDishChecks(folder) {
           ...(fit.gigahertz ? ["--ghz", fit.gigahertz] : [])];
         assertAsConsole(calculation.fit(fit.text, fit.tilt, fit.gigahertz, "."),
           run({ texts: [], separator: "." }, options));
+        // The console refuses --ghz with --csv: the table holds no loss.
+        const table = run({ texts: [], separator: "." },
+          ["--fit", file, ...(fit.tilt ? ["--tilt"] : []), "--csv"]);
+        assertFileAsConsole(calculation.fitCsv(fit.text, fit.tilt, fit.gigahertz, "."),
+          table.stdout, table, "fit CSV");
       }]),
   ];
 }
@@ -257,7 +274,10 @@ async function main() {
   });
   const run = (c, options) => checks.consoleRun(calc, locales, c, options);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "orvessa-sections-"));
-  const toRun = [...dishChecks(folder), ...existingDishChecks(folder)];
+  // A measure the console has no name for is the script's mistake, said as one.
+  const unknownMeasure = ["feed bw4", () => assert.throws(
+    () => calculation.feed(["100", "0.5", "5", "50", "10"], "bw4", "60", "."), RangeError)];
+  const toRun = [...dishChecks(folder), ...existingDishChecks(folder), unknownMeasure];
   let failures = 0;
   for (const [name, check] of toRun) {
     try {

@@ -1,4 +1,4 @@
-#include "sheets/drawing_by_column.h"
+#include "tiling/drawing_by_column.h"
 
 #include <algorithm>
 #include <cmath>

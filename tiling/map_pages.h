@@ -1,8 +1,7 @@
 #pragma once
 
-#include "sheets/tiling.h"
-
-#include <QSizeF>
+#include "tiling/page_box.h"
+#include "tiling/tiling.h"
 
 #include <vector>
 
@@ -28,10 +27,10 @@ constexpr double mapWindowHeight = 5;
 // The map's pages, `area` mm each: the whole grid on one where its windows come out
 // large enough there, else the grid in blocks that do, those without a printed tile
 // left out.
-std::vector<MapPart> mapParts(const TileGrid &grid, const QSizeF &area,
+std::vector<MapPart> mapParts(const TileGrid &grid, const AreaSize &area,
                               const std::vector<Tile> &tiles);
 
 // The scale, mm of paper to the mm, that fits the part into `area`.
-double mapScale(const TileGrid &grid, const MapPart &part, const QSizeF &area);
+double mapScale(const TileGrid &grid, const MapPart &part, const AreaSize &area);
 
 } // namespace orvessa::sheets

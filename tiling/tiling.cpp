@@ -1,4 +1,4 @@
-#include "sheets/tiling.h"
+#include "tiling/tiling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "sheets/map_pages.h"
+#include "tiling/map_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,20 +26,20 @@ bool MapPart::holds(const Tile &tile) const {
            tile.column <= lastColumn;
 }
 
-double mapScale(const TileGrid &grid, const MapPart &part, const QSizeF &area) {
+double mapScale(const TileGrid &grid, const MapPart &part, const AreaSize &area) {
     const PlaneRect covered = part.covered(grid);
-    return std::min(area.width() / covered.width(), area.height() / covered.height());
+    return std::min(area.width / covered.width(), area.height / covered.height());
 }
 
-std::vector<MapPart> mapParts(const TileGrid &grid, const QSizeF &area,
+std::vector<MapPart> mapParts(const TileGrid &grid, const AreaSize &area,
                               const std::vector<Tile> &tiles) {
     const MapPart whole{1, grid.rows, 1, grid.columns};
     const double legible =
         std::max(mapWindowWidth / grid.windowWidth, mapWindowHeight / grid.windowHeight);
     if (mapScale(grid, whole, area) >= legible)
         return {whole};
-    const long columns = windowsWithin(area.width() / legible, grid.windowWidth, grid.overlap);
-    const long rows = windowsWithin(area.height() / legible, grid.windowHeight, grid.overlap);
+    const long columns = windowsWithin(area.width / legible, grid.windowWidth, grid.overlap);
+    const long rows = windowsWithin(area.height / legible, grid.windowHeight, grid.overlap);
     std::vector<MapPart> parts;
     for (long row = 1; row <= grid.rows; row += rows)
         for (long column = 1; column <= grid.columns; column += columns) {

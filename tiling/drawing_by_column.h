@@ -1,7 +1,7 @@
 #pragma once
 
 #include "builder/template_drawing.h"
-#include "sheets/tiling.h"
+#include "tiling/tiling.h"
 
 #include <cstddef>
 #include <vector>
