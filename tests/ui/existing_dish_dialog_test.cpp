@@ -503,6 +503,9 @@ class ExistingDishDialogTest : public QObject {
             focalRatio = 100 / (16 * depth);
         }
         QVERIFY(!dialog.isVisible());
+        // Into 直径 and F/D and nothing else.
+        QCOMPARE((QStringList{form->EdStep->text(), form->EdEffi->text(), form->EdGHz->text()}),
+                 (QStringList{"5", "50", "2" + separator + "401"}));
         std::array<std::string, 5> everyDigit = form->inputTexts();
         everyDigit[0] = boxText(diameter).toStdString();
         everyDigit[1] = boxText(focalRatio).toStdString();

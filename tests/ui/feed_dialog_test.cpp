@@ -407,8 +407,14 @@ class FeedDialogTest : public QObject {
         setInputs(*form, {"100", "0" + separator + "4", "5", "50", "2" + separator + "401"});
         FeedDialog *dialog = openDialog();
         setFeed(*dialog, 0, QStringLiteral("2"), loss);
+        const QStringList others{form->EdDia->text(), form->EdFD->text(), form->EdStep->text(),
+                                 form->EdGHz->text()};
         QCOMPARE(closingBoxes([&dialog] { dialog->useButton->click(); }).count, 0);
         QCOMPARE(form->EdEffi->text(), efficiency);
+        // Into 効率(%) and nothing else.
+        QCOMPARE((QStringList{form->EdDia->text(), form->EdFD->text(), form->EdStep->text(),
+                              form->EdGHz->text()}),
+                 others);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(pressCalc(*form).count, 0);
         QCOMPARE(form->Label8->text(), gainOf(form->inputTexts()));
