@@ -265,6 +265,8 @@ class FeedDialogTest : public QObject {
     }
 
     void showsThePatternAsTheConsoleDoes() {
+        if (!QStringList{ORVESSA_EMULATOR}.isEmpty())
+            QSKIP("QProcess cannot start a child under qemu-user");
         QFETCH(QString, separator);
         orvessa::setDecimalSeparator(separator.toStdString());
         const auto local = [&separator](QString text) {
