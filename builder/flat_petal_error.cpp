@@ -1,5 +1,7 @@
 #include "builder/flat_petal_error.h"
 
+#include "builder/ruze_loss.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -9,7 +11,6 @@ namespace orvessa {
 namespace {
 
 constexpr double mmPerCm = 10;
-constexpr long double ruzeDbPerSquare = 685.81L; // 10 log10(e) (4 pi)^2
 
 // The integrals over the petal of X^p y^q, q even, X from `inner` to 1 (the rim's chord
 // taken as 1, so every moment is of order one), |y| <= t X.
@@ -55,11 +56,6 @@ FlatPetalError flatPetalError(double rimRadiusCm, double hubRadiusCm, double foc
         .rmsMm = static_cast<double>(mmPerCm * std::sqrt(std::max(square, 0.0L) / area)),
         .bestFocalLengthCm = static_cast<double>(chord * chord / (4 * k)),
     };
-}
-
-double ruzeLossDb(double rms, double wavelength) {
-    const long double ratio = static_cast<long double>(rms) / wavelength;
-    return static_cast<double>(ruzeDbPerSquare * ratio * ratio);
 }
 
 double flatPetalLossDb(const DishDesign &dish, const PetalPattern &pattern) {

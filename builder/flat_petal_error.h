@@ -22,9 +22,6 @@ struct FlatPetalError {
 FlatPetalError flatPetalError(double rimRadiusCm, double hubRadiusCm, double focalLengthCm,
                               int count);
 
-// Ruze's loss in dB of a surface error rms over a wavelength, in the same unit.
-double ruzeLossDb(double rms, double wavelength);
-
 // What flat petals of the pattern's count and hub would cost at the dish's frequency,
 // dB, whichever pattern it is.
 double flatPetalLossDb(const DishDesign &dish, const PetalPattern &pattern);

@@ -2,7 +2,7 @@
 
 #include "measure/finite_result.h"
 #include "measure/profile_fit.h"
-#include "measure/ruze_loss.h"
+#include "builder/ruze_loss.h"
 
 #include <optional>
 

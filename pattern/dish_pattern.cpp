@@ -3,7 +3,7 @@
 #include "builder/angles.h"
 #include "builder/feed_illumination.h"
 #include "builder/feed_report.h"
-#include "builder/flat_petal_error.h"
+#include "builder/ruze_loss.h"
 #include "pattern/gauss_legendre.h"
 #include "pattern/lobe_search.h"
 #include "pattern/pattern_errors.h"

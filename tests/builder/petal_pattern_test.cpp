@@ -4,6 +4,7 @@
 #include "builder/petal_errors.h"
 #include "builder/petal_pattern.h"
 #include "builder/petal_summary_text.h"
+#include "builder/ruze_loss.h"
 #include "calc/decimal_separator.h"
 
 #include <gtest/gtest.h>
