@@ -27,4 +27,28 @@ class ENotPhysical : public CalcError {
     explicit ENotPhysical(const std::string &message) : CalcError("ENotPhysical", message) {}
 };
 
+// A value refused for its field, named as the window labels the field's box and never
+// by a front's way to it: the console names its option beside the field itself.
+class EFieldRequirement : public CalcError {
+  public:
+    EFieldRequirement(const std::string &field, const std::string &requirement)
+        : CalcError("ENotPhysical", sentence(field, requirement)), field_(field),
+          requirement_(requirement) {}
+
+    const std::string &field() const noexcept { return field_; }
+
+    // The message with the field called otherwise: "花弁の数 (--petals) " for 花弁の数.
+    std::string messageCalling(const std::string &called) const {
+        return sentence(called, requirement_);
+    }
+
+  private:
+    static std::string sentence(const std::string &field, const std::string &requirement) {
+        return field + "は" + requirement + "でなければなりません";
+    }
+
+    std::string field_;
+    std::string requirement_;
+};
+
 } // namespace orvessa

@@ -10,6 +10,7 @@
 #include "calc/dish.h"
 #include "calc/errors.h"
 #include "cli/escape.h"
+#include "cli/field_options.h"
 #include "cli/help_text.h"
 #include "cli/measure_modes.h"
 #include "cli/offscreen_gui.h"
@@ -129,8 +130,7 @@ int runInvocation(const Invocation &invocation, std::ostream &out, std::ostream 
         calculate(invocation, out, err);
     } catch (const CalcError &error) {
         out.flush(); // what was listed comes before the error where both share a terminal
-        err << escapeForTerminal(std::string(error.kind()) + ": " + std::string(error.message()))
-            << '\n';
+        err << escapeForTerminal(std::string(error.kind()) + ": " + consoleMessage(error)) << '\n';
         return 1;
     }
     return 0;

@@ -147,7 +147,7 @@ DishPattern::DishPattern(const DishDesign &dish, const PatternRequest &request)
     }();
     // Shadows that take away more field than there is (C >= 1) have left the model.
     if (!(ApertureSum(focused, 0).at(0).real() > 0))
-        throw EPatternRequest("給電と支柱の影 (--blockage, --struts) ", "開口の一部");
+        throw EPatternRequest("給電と支柱の影", "開口の一部");
     const double blockage = axialPower(focused) / axialPower(whole);
     const double defocus = onAxis_ / axialPower(focused);
     const double ruzeDb = ruzeLossDb(request.rmsMm, dish.wavelengthM * mmPerM);

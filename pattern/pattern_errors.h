@@ -1,16 +1,15 @@
 #pragma once
 
-#include "calc/errors.h"
+#include "builder/design_errors.h"
 
 #include <string>
 
 namespace orvessa {
 
-// A pattern request that cannot be taken; the message names the option.
-class EPatternRequest : public CalcError {
+// A pattern request that cannot be taken; the message names the field.
+class EPatternRequest : public EFieldRequirement {
   public:
-    EPatternRequest(const std::string &what, const std::string &requirement)
-        : CalcError("ENotPhysical", what + "は" + requirement + "でなければなりません") {}
+    using EFieldRequirement::EFieldRequirement;
 };
 
 // A beam whose main lobe and first sidelobe cannot be told apart within 90° of the axis:

@@ -16,7 +16,7 @@ constexpr int mostStruts = 36;
 
 void checkBlockage(double blockageCm, double diameterCm) {
     if (!(blockageCm >= 0 && blockageCm < diameterCm))
-        throw EPatternRequest("ブロッキングの直径 (--blockage) ", " 0 以上で皿の直径未満");
+        throw EPatternRequest("ブロッキングの直径", " 0 以上で皿の直径未満");
 }
 
 void checkStruts(std::optional<int> given, double widthMm, double diameterCm) {
@@ -24,10 +24,9 @@ void checkStruts(std::optional<int> given, double widthMm, double diameterCm) {
         return;
     const int count = *given;
     if (count < 1 || count > mostStruts)
-        throw EPatternRequest("支柱の数 (--struts) ",
-                              " 1 から " + std::to_string(mostStruts) + " まで");
+        throw EPatternRequest("支柱の数", " 1 から " + std::to_string(mostStruts) + " まで");
     if (!(widthMm > 0 && count * widthMm < std::numbers::pi * diameterCm * mmPerCm))
-        throw EPatternRequest("支柱の幅 (--struts) ", "正の数で、合わせて縁の周の長さ未満");
+        throw EPatternRequest("支柱の幅", "正の数で、合わせて縁の周の長さ未満");
 }
 
 } // namespace
@@ -39,9 +38,9 @@ void checkPatternRequest(const PatternRequest &request, double diameterCm, doubl
     const double wavelengthMm = wavelengthM * mmPerM;
     const double rimPath = std::fabs(request.defocusMm) * (1 - std::cos(rimHalfAngle));
     if (!(rimPath <= wavelengthMm))
-        throw EPatternRequest("焦点からのずれ (--defocus) ", "縁での光路差が 1 波長以下");
+        throw EPatternRequest("焦点からのずれ", "縁での光路差が 1 波長以下");
     if (!(request.rmsMm >= 0 && request.rmsMm < wavelengthMm / 4))
-        throw EPatternRequest("鏡面の誤差 (--rms) ", " 0 以上で波長の 1/4 未満");
+        throw EPatternRequest("鏡面の誤差", " 0 以上で波長の 1/4 未満");
 }
 
 } // namespace orvessa

@@ -11,7 +11,7 @@ std::optional<int> strutCountOf(double count) {
     if (count == 0)
         return std::nullopt;
     if (count != std::floor(count))
-        throw EPatternRequest("支柱の数 (--struts) ", "整数");
+        throw EPatternRequest("支柱の数", "整数");
     return static_cast<int>(std::clamp(count, -1.0, 1000.0));
 }
 

@@ -12,8 +12,11 @@
     "直径": "the diameter", "F/D": "F/D", "計算ステップ": "the step", "効率(%)": "the efficiency (%)",
     fGHz: "fGHz", "幅": "the width", "高さ": "the height", "深さ": "the depth",
     "給電の q": "the feed's q", "その他の損失": "the other losses",
-    "花弁の数 (--petals) ": "the number of petals", "ハブの半径 (--hub) ": "the hub's radius",
-    "のりしろ (--margin) ": "the margin", "-10 dB ビーム幅 (°)": "the -10 dB beam width (°)",
+    "花弁の数": "the number of petals", "ハブの半径": "the hub's radius",
+    "のりしろ": "the margin", "-10 dB ビーム幅 (°)": "the -10 dB beam width (°)",
+    "ブロッキングの直径": "the blockage's diameter", "支柱の数": "the number of struts",
+    "支柱の幅": "the struts' width", "焦点からのずれ": "the offset from the focus",
+    "鏡面の誤差": "the surface error", "給電と支柱の影": "the feed's and the struts' shadow",
     "給電の -10 dB ビーム幅": "the feed's -10 dB beam width",
     "給電の -3 dB ビーム幅": "the feed's -3 dB beam width",
   };
@@ -22,6 +25,12 @@
     " 0° より大きく 180° 未満": "more than 0° and less than 180°", " 3 から 360 まで": "3 to 360",
     " 0 以上で皿の半径未満": "at least 0 and less than the dish's radius",
     " 0 以上の有限の数": "a finite number of at least 0", "高さ以下": "at most the height",
+    " 0 以上で皿の直径未満": "at least 0 and less than the dish's diameter",
+    "整数": "a whole number", " 1 から 36 まで": "1 to 36",
+    "正の数で、合わせて縁の周の長さ未満": "positive, and together less than the rim's circumference",
+    "縁での光路差が 1 波長以下": "at most one wavelength of path difference at the rim",
+    " 0 以上で波長の 1/4 未満": "at least 0 and less than a quarter of the wavelength",
+    "開口の一部": "a part of the aperture",
   };
   const limits = {
     "型紙の幅が 1 km ": "the template would be over 1 km wide",

@@ -330,20 +330,20 @@ TEST(PetalCsv, StartsAtTheHubAndNarrowsTheMarginAtTheTip) {
 struct Refusal {
     const char *name;
     PetalRequest request;
-    const char *option;
+    const char *field; // as the window labels its box
 };
 
 const Refusal refusals[] = {
-    {"two_petals", {2, 0, 0, PetalShape::gore}, "--petals"},
-    {"too_many", {361, 0, 0, PetalShape::flat}, "--petals"},
-    {"hub_at_rim", {12, 60, 0, PetalShape::gore}, "--hub"},
-    {"hub_beyond_rim", {12, 61, 0, PetalShape::gore}, "--hub"},
-    {"negative_hub", {12, -1, 0, PetalShape::gore}, "--hub"},
-    {"nan_hub", {12, std::numeric_limits<double>::quiet_NaN(), 0, PetalShape::gore}, "--hub"},
-    {"negative_margin", {12, 0, -0.5, PetalShape::gore}, "--margin"},
+    {"two_petals", {2, 0, 0, PetalShape::gore}, "花弁の数"},
+    {"too_many", {361, 0, 0, PetalShape::flat}, "花弁の数"},
+    {"hub_at_rim", {12, 60, 0, PetalShape::gore}, "ハブの半径"},
+    {"hub_beyond_rim", {12, 61, 0, PetalShape::gore}, "ハブの半径"},
+    {"negative_hub", {12, -1, 0, PetalShape::gore}, "ハブの半径"},
+    {"nan_hub", {12, std::numeric_limits<double>::quiet_NaN(), 0, PetalShape::gore}, "ハブの半径"},
+    {"negative_margin", {12, 0, -0.5, PetalShape::gore}, "のりしろ"},
     {"infinite_margin",
      {12, 0, std::numeric_limits<double>::infinity(), PetalShape::gore},
-     "--margin"},
+     "のりしろ"},
 };
 
 class PetalRefusal : public testing::TestWithParam<Refusal> {};
@@ -351,14 +351,17 @@ class PetalRefusal : public testing::TestWithParam<Refusal> {};
 INSTANTIATE_TEST_SUITE_P(Requests, PetalRefusal, testing::ValuesIn(refusals),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_P(PetalRefusal, NamesTheOption) {
+// The field, never a front's way to it: the console adds its option, the window its box.
+TEST_P(PetalRefusal, NamesTheField) {
     try {
         orvessa::PetalPattern(dishOf("120", "0.4"), GetParam().request);
         FAIL() << "taken";
     } catch (const orvessa::EPetalRequest &error) {
         EXPECT_STREQ(error.kind(), "ENotPhysical");
-        EXPECT_NE(std::string(error.what()).find(GetParam().option), std::string::npos)
+        EXPECT_EQ(error.field(), GetParam().field);
+        EXPECT_TRUE(std::string(error.what()).starts_with(std::string(GetParam().field) + "は"))
             << error.what();
+        EXPECT_EQ(std::string(error.what()).find("--"), std::string::npos) << error.what();
     }
 }
 

@@ -346,20 +346,19 @@ class FeedDialogTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("as wide as the dish") << "120"
                                              << "0"
-                                             << "ENotPhysical: ブロッキングの直径 (--blockage) は "
+                                             << "ENotPhysical: ブロッキングの直径は "
                                                 "0 以上で皿の直径未満でなければなりません";
         QTest::newRow("no number")
             << "abc"
             << "0"
             << "EConvertError: 'abc' は浮動小数点数ではありません (ブロッキングの直径 (cm))";
-        QTest::newRow("half a strut")
-            << "10"
-            << "2.5"
-            << "ENotPhysical: 支柱の数 (--struts) は整数でなければなりません";
+        QTest::newRow("half a strut") << "10"
+                                      << "2.5"
+                                      << "ENotPhysical: 支柱の数は整数でなければなりません";
         QTest::newRow("struts past the count")
             << "10"
             << "1e30"
-            << "ENotPhysical: 支柱の数 (--struts) は 1 から 36 まででなければなりません";
+            << "ENotPhysical: 支柱の数は 1 から 36 まででなければなりません";
     }
 
     void showsWhyThereIsNoPattern() {

@@ -36,7 +36,12 @@ function errorOf(result) {
 // The console's standard error for an error text: its line, unless the console
 // escaped some of it.
 function sameAsConsoleError(error, stderr) {
-  return hasControlCharacters(error) || (error ? `${error}\n` : "") === stderr;
+  return hasControlCharacters(error) || (error ? `${error}\n` : "") === withoutOptions(stderr);
+}
+
+// The page names a field as its box does; the console names its option beside it.
+function withoutOptions(stderr) {
+  return stderr.replace(/^(ENotPhysical: [^\n]*?) \(--[a-z, -]+\) は/, "$1は");
 }
 
 // The console writes control characters in an echoed text escaped; the others
@@ -47,4 +52,5 @@ function hasControlCharacters(text) {
 
 module.exports = {
   testCases, consoleRun, printedOf, errorOf, hasControlCharacters, sameAsConsoleError,
+  withoutOptions,
 };

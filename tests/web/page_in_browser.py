@@ -97,6 +97,11 @@ def console(*args, locale="C.UTF-8"):
                                        run.stderr.decode("utf-8"))
 
 
+def field_error(*args):
+    """The console's error as the page shows it: the field, without the console's option."""
+    return re.sub(r" \(--[a-z, -]+\) は", "は", console(*args).stderr.strip(), count=1)
+
+
 def console_out(*args):
     run = console(*args)
     if run.returncode != 0:
@@ -393,7 +398,7 @@ class PageInBrowser(unittest.TestCase):
         tab.type_into("pattern-blockage", "120")
         tab.find("#pattern-blockage").send_keys(Keys.ENTER)
         self.assertEqual(tab.text("pattern-error"),
-                         "ENotPhysical: ブロッキングの直径 (--blockage) は 0 以上で皿の直径未満"
+                         "ENotPhysical: ブロッキングの直径は 0 以上で皿の直径未満"
                          "でなければなりません")
         self.assertEqual(tab.text("pattern"), "")
         self.assertEqual(tab.script(
@@ -468,7 +473,7 @@ class PageInBrowser(unittest.TestCase):
                 ("", "EConvertError: '' は整数ではありません"),
                 ("-12", "EConvertError: '-12' は整数ではありません"),
                 ("+12", ""),
-                ("2", console("--summary", "--petals", "2", *design).stderr.strip()),
+                ("2", field_error("--summary", "--petals", "2", *design)),
                 ("12", "")]
         tab = self.tab(link(self.base, design, calc="1", lang="ja"))
         for count, error in rows:
@@ -575,7 +580,7 @@ class PageInBrowser(unittest.TestCase):
         # follows it.
         Select(tab.find("#language")).select_by_value("ja")
         self.assertEqual(tab.text("petals-error"),
-                         console("--summary", "--petals", "2", *DEFAULT_DESIGN).stderr.strip())
+                         field_error("--summary", "--petals", "2", *DEFAULT_DESIGN))
         self.assertIn("焦点距離 f", tab.text("summary-figures"))
         again = Tab(tab.driver).open(f"{self.base}/index.html")
         self.assertEqual(again.text("builder-heading"), "製作用の数値")
