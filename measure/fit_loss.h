@@ -1,8 +1,8 @@
 #pragma once
 
+#include "builder/ruze_loss.h"
 #include "measure/finite_result.h"
 #include "measure/profile_fit.h"
-#include "builder/ruze_loss.h"
 
 #include <optional>
 

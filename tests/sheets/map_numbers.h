@@ -70,8 +70,8 @@ inline std::vector<int> numbersOnTheDrawing(const QString &path, const sheets::S
     const QRectF area = sheets::toQt(plan.mapArea);
     for (std::size_t page = 0; page < plan.maps.size(); ++page) {
         const PlaneRect covered = plan.maps[page].covered(plan.grid);
-        const double scale = sheets::mapScale(plan.grid, plan.maps[page],
-                                              {plan.mapArea.width, plan.mapArea.height});
+        const double scale =
+            sheets::mapScale(plan.grid, plan.maps[page], {plan.mapArea.width, plan.mapArea.height});
         const double left = area.center().x() - covered.width() * scale / 2;
         const auto r = [&](double x) {
             return covered.left + (x / pointsPerMm - sheets::sheetMargin - left) / scale;
