@@ -9,6 +9,7 @@
 #include "calc/number_writer.h"
 #include "ui/application.h"
 #include "ui/box_numbers.h"
+#include "ui/captioned_grid.h"
 #include "ui/feed_plot.h"
 #include "ui/pattern_panel.h"
 #include "ui/placement.h"
@@ -92,13 +93,6 @@ FeedValues valuesOf(const orvessa::FeedReport &feed, long double rimHalfAngle,
     return values;
 }
 
-QLabel *rightAligned(QWidget *parent) {
-    auto *label = new QLabel(parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
 } // namespace
 
 FeedDialog::FeedDialog(QWidget &window, DesignOfInputs designOfInputs, QLineEdit &efficiencyBox,
@@ -166,35 +160,22 @@ void FeedDialog::makeFields() {
 
 // The feed's fields, then the values, the loss's field just above what it gives.
 QGridLayout *FeedDialog::valueGrid() {
-    auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("給電"), this), 0, 0);
+    CaptionedGrid grid(*this, 1);
+    for (const ValueRow &shown : valueRows) {
+        if (shown.value == FeedValue::expectedEfficiency)
+            grid.addField(QStringLiteral("その他の損失"), otherLoss, QStringLiteral("dB"));
+        values_[std::size_t(shown.value)] =
+            grid.addValue(QString::fromUtf8(shown.caption), QString::fromUtf8(shown.unit),
+                          shown.tip != nullptr ? QString::fromUtf8(shown.tip) : QString());
+    }
+    QGridLayout *finished = grid.finished();
+    finished->addWidget(new QLabel(QStringLiteral("給電"), this), 0, 0);
     auto *feedRow = new QHBoxLayout;
     feedRow->addWidget(feedMeasure);
     feedRow->addWidget(feedValue);
     feedRow->addStretch();
-    grid->addLayout(feedRow, 0, 1, 1, 2);
-    int row = 1;
-    const auto addRow = [this, grid, &row](const QString &caption, QWidget *field,
-                                           const QString &unit) {
-        grid->addWidget(new QLabel(caption, this), row, 0);
-        grid->addWidget(field, row, 1);
-        grid->addWidget(new QLabel(unit, this), row, 2);
-        ++row;
-    };
-    for (const ValueRow &shown : valueRows) {
-        if (shown.value == FeedValue::expectedEfficiency)
-            addRow(QStringLiteral("その他の損失"), otherLoss, QStringLiteral("dB"));
-        const QString caption = QString::fromUtf8(shown.caption);
-        const QString unit = QString::fromUtf8(shown.unit);
-        QLabel *value = rightAligned(this);
-        value->setAccessibleName(caption + QLatin1Char(' ') + unit);
-        if (shown.tip != nullptr)
-            value->setToolTip(QString::fromUtf8(shown.tip));
-        values_[std::size_t(shown.value)] = value;
-        addRow(caption, value, unit);
-    }
-    grid->setRowStretch(row, 1);
-    return grid;
+    finished->addLayout(feedRow, 0, 1, 1, 2);
+    return finished;
 }
 
 QDialogButtonBox *FeedDialog::buttonBox() {

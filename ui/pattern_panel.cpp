@@ -4,6 +4,7 @@
 #include "pattern/pattern_curve_csv.h"
 #include "pattern/strut_count.h"
 #include "ui/box_numbers.h"
+#include "ui/captioned_grid.h"
 #include "ui/pattern_plot.h"
 
 #include <QGridLayout>
@@ -110,32 +111,16 @@ void PatternPanel::makeBoxes() {
 
 // The boxes, then the figures.
 QGridLayout *PatternPanel::valueGrid() {
-    auto *grid = new QGridLayout;
-    int row = 0;
-    const auto addRow = [this, grid, &row](const QString &caption, QWidget *field,
-                                           const QString &unit) {
-        grid->addWidget(new QLabel(caption, this), row, 0);
-        grid->addWidget(field, row, 1);
-        grid->addWidget(new QLabel(unit, this), row, 2);
-        ++row;
-    };
-    addRow(QStringLiteral("ブロッキングの直径"), blockage, QStringLiteral("cm"));
-    addRow(QStringLiteral("支柱の数"), strutCount, QString());
-    addRow(QStringLiteral("支柱の幅"), strutWidth, QStringLiteral("mm"));
-    addRow(QStringLiteral("焦点からの軸方向のずれ"), defocus, QStringLiteral("mm"));
-    addRow(QStringLiteral("鏡面の誤差 RMS"), rms, QStringLiteral("mm"));
-    for (const ValueRow &shown : valueRows) {
-        const QString caption = QString::fromUtf8(shown.caption);
-        const QString unit = QString::fromUtf8(shown.unit);
-        auto *value = new QLabel(this);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setAccessibleName(caption + QLatin1Char(' ') + unit);
-        values_[std::size_t(shown.value)] = value;
-        addRow(caption, value, unit);
-    }
-    grid->setRowStretch(row, 1);
-    return grid;
+    CaptionedGrid grid(*this);
+    grid.addField(QStringLiteral("ブロッキングの直径"), blockage, QStringLiteral("cm"));
+    grid.addField(QStringLiteral("支柱の数"), strutCount, QString());
+    grid.addField(QStringLiteral("支柱の幅"), strutWidth, QStringLiteral("mm"));
+    grid.addField(QStringLiteral("焦点からの軸方向のずれ"), defocus, QStringLiteral("mm"));
+    grid.addField(QStringLiteral("鏡面の誤差 RMS"), rms, QStringLiteral("mm"));
+    for (const ValueRow &shown : valueRows)
+        values_[std::size_t(shown.value)] =
+            grid.addValue(QString::fromUtf8(shown.caption), QString::fromUtf8(shown.unit));
+    return grid.finished();
 }
 
 void PatternPanel::clear() {
